@@ -1,0 +1,2 @@
+// Boost.JSON is compiled once, here, for the whole project.
+#include <boost/json/src.hpp>
