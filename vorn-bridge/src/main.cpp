@@ -1,0 +1,3 @@
+#include "startup.hpp"
+
+int main(int argc, char** argv) { return vorn::bridge::run_bridge(argc, argv); }

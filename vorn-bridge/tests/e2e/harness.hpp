@@ -1,0 +1,160 @@
+// End-to-end test harness: runs the real vorn-bridge binary in a temporary working
+// directory on free ports, reads its console lines, and talks to it over real sockets.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/websocket/stream.hpp>
+
+namespace vorn::e2e {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// A fresh directory under the system's temporary folder, removed with its content.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A loopback TCP port that was free a moment ago.
+unsigned short free_port();
+// Something accepts connections on the loopback port.
+bool wait_for_listener(unsigned short port, std::chrono::milliseconds timeout);
+
+// Lines a child prints on one stream, collected by a reader thread.
+class LineLog {
+ public:
+  void add(std::string line);
+  void close();
+  std::vector<std::string> lines() const;
+  std::string text() const;  // all lines joined with "\n"
+  // Waits until a line containing `needle` arrives; returns it.
+  std::optional<std::string> wait_for(std::string_view needle, std::chrono::milliseconds timeout);
+
+ private:
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::string> lines_;
+  bool closed_ = false;
+};
+
+struct ProcessOptions {
+  std::vector<std::string> args;
+  std::filesystem::path cwd;
+  std::map<std::string, std::string> env;  // added to (or replacing in) the test's environment
+  std::vector<std::string> unset_env;
+};
+
+// A child process with its standard output and error read line by line.
+class Process {
+ public:
+  Process(const std::string& program, const ProcessOptions& options);
+  ~Process();  // kills the child if it still runs
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  pid_t pid() const { return pid_; }
+  LineLog& out() { return out_; }
+  LineLog& err() { return err_; }
+  // Exit status (or 128 + signal); nothing when the child still runs after `timeout`.
+  std::optional<int> wait(std::chrono::milliseconds timeout);
+  void kill_now();
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+  LineLog out_;
+  LineLog err_;
+  std::thread out_reader_;
+  std::thread err_reader_;
+};
+
+// Runs vorn-bridge with `args` in `cwd` and waits for it to end.
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+RunResult run_bridge_to_end(const std::vector<std::string>& args, const std::filesystem::path& cwd,
+                            std::chrono::milliseconds timeout = 20s);
+
+// A running bridge on free loopback ports in its own temporary working directory.
+class Bridge {
+ public:
+  struct Options {
+    std::vector<std::string> extra_args;
+    std::map<std::string, std::string> env;
+    std::vector<std::string> unset_env;
+  };
+  Bridge();
+  explicit Bridge(Options options);
+
+  unsigned short ws_port() const { return ws_port_; }
+  unsigned short http_port() const { return http_port_; }
+  const std::filesystem::path& cwd() const { return dir_.path(); }
+  Process& process() { return *process_; }
+
+ private:
+  TempDir dir_;
+  unsigned short ws_port_ = 0;
+  unsigned short http_port_ = 0;
+  std::unique_ptr<Process> process_;
+};
+
+// A WebSocket client with time limits on every operation.
+class WsClient {
+ public:
+  using Headers = std::map<std::string, std::string>;
+  // Connects and completes the handshake; throws on failure.
+  WsClient(unsigned short port, const Headers& headers = {}, std::string host = "127.0.0.1");
+  ~WsClient();
+
+  void send_text(std::string_view text);
+  // The next text frame; throws on timeout or when the connection ends. A timed-out
+  // read leaves the connection unusable.
+  std::string receive_text(std::chrono::milliseconds timeout = 10s);
+  // Sends `text` and returns the answer.
+  std::string request(std::string_view text, std::chrono::milliseconds timeout = 10s);
+  // Sends a ping frame and returns the payload of the pong that comes back.
+  std::string ping(std::string_view payload, std::chrono::milliseconds timeout = 5s);
+  void close();
+  // Drops the TCP connection without a close frame.
+  void drop();
+
+ private:
+  template <typename Start>
+  boost::system::error_code run_for(Start&& start, std::chrono::milliseconds timeout);
+
+  boost::asio::io_context io_;
+  boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
+  boost::beast::flat_buffer buffer_;
+  std::optional<std::string> pong_;
+};
+
+// Outcome of a handshake attempt: the HTTP status the server answered.
+int ws_handshake_status(unsigned short port, const WsClient::Headers& headers);
+
+}  // namespace vorn::e2e
