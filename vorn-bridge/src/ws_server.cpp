@@ -1,5 +1,7 @@
 #include "ws_server.hpp"
 
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -10,6 +12,21 @@
 namespace vorn::bridge {
 
 namespace asio = boost::asio;
+
+bool is_transient_accept_error(const boost::system::error_code& error) {
+  // A peer that gave up before we accepted it, or a momentary lack of descriptors or
+  // memory, must not bring the whole bridge down.
+  return error == asio::error::connection_aborted || error == asio::error::no_descriptors ||
+         error == asio::error::no_buffer_space || error == asio::error::no_memory ||
+         error == boost::system::errc::too_many_files_open_in_system;
+}
+
+asio::awaitable<void> pause_after_accept_error(const asio::any_io_executor& executor,
+                                               const boost::system::error_code& error) {
+  err("Accept error: {}", error.message());
+  asio::steady_timer pause(executor, std::chrono::milliseconds(100));
+  co_await pause.async_wait(asio::use_awaitable);
+}
 
 asio::awaitable<void> run_ws_server(Endpoint address, std::shared_ptr<WsServerContext> context) {
   const auto executor = co_await asio::this_coro::executor;
@@ -24,7 +41,12 @@ asio::awaitable<void> run_ws_server(Endpoint address, std::shared_ptr<WsServerCo
     // Each connection gets its own strand so that its reader and writer never overlap.
     asio::ip::tcp::socket socket(asio::make_strand(executor));
     Endpoint peer;
-    co_await acceptor.async_accept(socket, peer, asio::use_awaitable);
+    auto [error] = co_await acceptor.async_accept(socket, peer, asio::as_tuple(asio::use_awaitable));
+    if (error) {
+      if (!is_transient_accept_error(error)) throw boost::system::system_error(error);
+      co_await pause_after_accept_error(executor, error);
+      continue;
+    }
     out("Connection from {}", to_string(peer));
     start_ws_session(std::move(socket), peer, context);
   }

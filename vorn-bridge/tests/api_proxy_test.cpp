@@ -1,0 +1,57 @@
+#include "api_proxy.hpp"
+
+#include <gtest/gtest.h>
+
+#include "api_result.hpp"
+
+namespace vorn::bridge {
+namespace {
+
+struct FakeEditor : ApiCallSink {
+  bool send_api_call(motor::request::ApiCall) override { return true; }
+};
+
+TEST(ApiProxy, NewestEditorIsTheTargetAndLeavingOnlyUnregistersItself) {
+  ApiProxy proxy;
+  auto first = std::make_shared<FakeEditor>();
+  auto second = std::make_shared<FakeEditor>();
+  proxy.set_ws_sender(first);
+  proxy.set_ws_sender(second);
+  // The first editor leaves while the second is still connected: the second stays the target.
+  proxy.clear_ws_sender(first.get());
+  EXPECT_TRUE(proxy.has_editor());
+  proxy.clear_ws_sender(second.get());
+  EXPECT_FALSE(proxy.has_editor());
+}
+
+TEST(ApiProxy, UnknownResultsAreDropped) {
+  ApiProxy proxy;
+  proxy.handle_response(12345, ApiResultData{200, "text/plain", {}});  // must not crash
+  EXPECT_FALSE(proxy.has_editor());
+}
+
+TEST(ApiResultFrames, RecognisedAndDecodedLeniently) {
+  const auto wrapped = try_parse_api_result(
+      R"({"type":"ApiResult","request_id":7,"status":201,"content_type":"application/json","body_base64":"eyJh\nIjox\r\nfQ=="})");
+  ASSERT_TRUE(wrapped.has_value());
+  EXPECT_EQ(wrapped->request_id, 7u);
+  EXPECT_EQ(wrapped->data.status, 201);
+  EXPECT_EQ(wrapped->data.content_type, "application/json");
+  EXPECT_EQ(std::string(wrapped->data.body.begin(), wrapped->data.body.end()), R"({"a":1})");
+
+  const auto foreign = try_parse_api_result(
+      R"({"type":"ApiResult","request_id":1,"status":200,"content_type":"t","body_base64":"ab-c"})");
+  ASSERT_TRUE(foreign.has_value());
+  EXPECT_TRUE(foreign->data.body.empty());
+
+  // Escaped type name is still an ApiResult.
+  EXPECT_TRUE(try_parse_api_result(
+      R"({"type":"Api\u0052esult","request_id":1,"status":200,"content_type":"t","body_base64":""})"));
+
+  EXPECT_FALSE(try_parse_api_result(R"({"type":"Pong"})"));
+  EXPECT_FALSE(try_parse_api_result(R"({"type":"ApiResult","request_id":1})"));
+  EXPECT_FALSE(try_parse_api_result("not json ApiResult"));
+}
+
+}  // namespace
+}  // namespace vorn::bridge
