@@ -31,6 +31,12 @@ struct DefaultedText {
   std::string (*fallback)();
 };
 
+// Spelled out for compilers without class template argument deduction for aggregates.
+template <class Record, class Member>
+Field(std::string_view, Member Record::*) -> Field<Record, Member>;
+template <class Record>
+DefaultedText(std::string_view, std::string Record::*, std::string (*)()) -> DefaultedText<Record>;
+
 template <class T>
 inline constexpr auto fields_of = std::tuple<>{};
 
