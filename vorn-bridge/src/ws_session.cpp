@@ -77,6 +77,7 @@ class WsSession : public std::enable_shared_from_this<WsSession>, public ApiCall
   bool has_pending_frames();
   void notify_writer();
   void shut();
+  void abort();
 
   websocket::stream<Stream> ws_;
   Endpoint peer_;
@@ -111,7 +112,10 @@ Task<void> WsSession::run() {
   context_->proxy->set_ws_sender(shared_from_this());
 
   asio::co_spawn(ws_.get_executor(), [self = shared_from_this()] { return self->writer(); },
-                 asio::detached);
+                 [self = shared_from_this()](std::exception_ptr failure) {
+                   // Only this connection ends when its writer fails.
+                   if (failure) self->abort();
+                 });
   try {
     co_await reader();
   } catch (const std::exception& error) {
@@ -290,6 +294,12 @@ bool WsSession::has_pending_frames() {
 
 void WsSession::notify_writer() {
   asio::post(ws_.get_executor(), [self = shared_from_this()] { self->wake_.cancel(); });
+}
+
+void WsSession::abort() {
+  stopping_ = true;
+  beast::error_code ignored;
+  beast::get_lowest_layer(ws_).socket().close(ignored);
 }
 
 void WsSession::shut() {
