@@ -241,6 +241,16 @@ TEST(SceneText, TypeNamesAreOptionalButMustMatch) {
   EXPECT_EQ(parse_ok("SavedScene /* name */ (entities: [])"), SavedScene{});
 }
 
+TEST(SceneText, CommentsAndWhiteSpaceMayStandBetweenAllTokens) {
+  const SavedScene scene = parse_ok(
+      "/* head */ SavedScene /* a */ ( // b\n r#entities /* c */ : /* d */ [ /* e */ ( kind /* f */ : Hud , "
+      "name : Some /* g */ ( /* h */ \"x\" /* i */ ) , ) , ] , save_load_enabled : /* j */ true , ) // tail\n");
+  ASSERT_EQ(scene.entities.size(), 1u);
+  EXPECT_EQ(scene.entities[0].kind, EntityKind::Hud);
+  EXPECT_EQ(scene.entities[0].name, "x");
+  EXPECT_TRUE(scene.save_load_enabled);
+}
+
 TEST(SceneText, UnknownFieldsAreSkippedAtAnyDepth) {
   const SavedEntity e = entity(R"((
       future_field: (a: [1, 2, {"k": Some(Thing(x: 'c', y: r#"raw"#))}], b: Variant(1, -2.5e3)),

@@ -1,5 +1,16 @@
 // A RON text reader: a cursor over the text with one reading function per token kind. It reads in one
 // pass without backtracking; typed records are read on top of it (ron_record_reader.hpp).
+//
+// Beyond RON's grammar, these choices hold:
+// - line comments must end with a newline, as the grammar says, even at the end of the text;
+// - `Some(x,)` is refused (no trailing comma inside Some), while `Variant(x,)` and tuples take one;
+// - escapes: the grammar's \" \\ \b \f \n \r \t \uXXXX (UTF-16 pairs joined) plus \' \0 \xHH (ASCII)
+//   and \u{...}, which RON writers emit; a string may hold raw control characters and newlines;
+// - a finite float literal that would round to infinity is out of range; one that underflows becomes 0;
+// - an integer suffix (`5u32`) must name the field's own type; f32 fields take decimal literals only;
+// - extensions: implicit_some, explicit_struct_names, unwrap_variant_newtypes (a variant's one tuple
+//   without its own parentheses) and unwrap_newtypes (accepted; no record here is a newtype);
+// - columns count characters (code points), lines are separated by \n.
 #pragma once
 
 #include <cstddef>
