@@ -8,6 +8,7 @@
 string(REPLACE "," ";" files "${FILES}")
 get_filename_component(header_name "${HEADER}" NAME)
 
+string(REPEAT "[0-9a-f]" 64 line_of_hex)
 set(declarations "")
 set(definitions "")
 foreach(file IN LISTS files)
@@ -15,9 +16,10 @@ foreach(file IN LISTS files)
   file(READ "${SOURCE_DIR}/${file}" hex HEX)
   string(LENGTH "${hex}" hex_length)
   math(EXPR size "${hex_length} / 2")
-  # Split into lines of 32 bytes so that the generated source stays readable by tools.
+  # Lines of 32 bytes ("|" marks their ends), then every byte as a hex escape.
+  string(REGEX REPLACE "(${line_of_hex})" "\\1|" hex "${hex}")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\\\x\\1" escaped "${hex}")
-  string(REGEX REPLACE "((\\\\x[0-9a-f][0-9a-f])(\\\\x[0-9a-f][0-9a-f])(\\\\x[0-9a-f][0-9a-f])(\\\\x[0-9a-f][0-9a-f])(\\\\x[0-9a-f][0-9a-f])(\\\\x[0-9a-f][0-9a-f])(\\\\x[0-9a-f][0-9a-f])(\\\\x[0-9a-f][0-9a-f])(\\\\x[0-9a-f][0-9a-f])(\\\\x[0-9a-f][0-9a-f])(\\\\x[0-9a-f][0-9a-f])(\\\\x[0-9a-f][0-9a-f])(\\\\x[0-9a-f][0-9a-f])(\\\\x[0-9a-f][0-9a-f])(\\\\x[0-9a-f][0-9a-f])(\\\\x[0-9a-f][0-9a-f]))" "\\1\"\n    \"" escaped "${escaped}")
+  string(REPLACE "|" "\"\n    \"" escaped "${escaped}")
   string(APPEND declarations "// ${file}\nextern const std::string_view ${name};\n")
   string(APPEND definitions "const std::string_view ${name}{\n    \"${escaped}\",\n    ${size}};\n")
 endforeach()

@@ -44,12 +44,26 @@ std::string toml_escape(std::string_view text) {
   return out;
 }
 
-std::string trim_end(std::string_view text) {
-  const auto end = text.find_last_not_of(" \t\r\n\f\v");
-  return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
+constexpr std::string_view white_space = " \t\r\n\f\v";
+
+std::string_view trim_end(std::string_view text) {
+  const auto end = text.find_last_not_of(white_space);
+  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
-bool is_blank(std::string_view text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos; }
+// Each line without its trailing white space, the whole without trailing blank lines.
+std::string trim_line_ends(std::string_view text) {
+  std::string out;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    out.append(trim_end(text.substr(0, end)));
+    out += '\n';
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+  }
+  return std::string(trim_end(out));
+}
+
+bool is_blank(std::string_view text) { return text.find_first_not_of(white_space) == std::string_view::npos; }
 
 std::string optional_dependencies(const CargoOptions& options) {
   std::string lines;
@@ -202,7 +216,7 @@ std::string cargo_toml(std::string_view project_name, const CargoOptions& option
   const std::string display = toml_escape(project_name);
   const std::string optional = optional_dependencies(options);
   const std::string user =
-      is_blank(user_deps) ? std::string() : fill(t::project_user_dependencies_toml, {{"lines", trim_end(user_deps)}});
+      is_blank(user_deps) ? std::string() : fill(t::project_user_dependencies_toml, {{"lines", trim_line_ends(user_deps)}});
   return fill(t::project_Cargo_toml, {{"banner", banner},
                                       {"package_name", package},
                                       {"library_name", library},
