@@ -34,7 +34,7 @@ std::expected<motor::SavedScene, CodegenError> read_scene(const fs::path& path) 
   auto scene = motor::parse_scene(*text);
   if (!scene) {
     const auto& e = scene.error();
-    return std::unexpected(parse_error(fmt::format("{}:{}: {}", e.line, e.column, e.message)));
+    return std::unexpected(parse_error(fmt::format("line {}, column {}: {}", e.line, e.column, e.message)));
   }
   return std::move(*scene);
 }

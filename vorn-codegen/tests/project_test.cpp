@@ -210,7 +210,8 @@ TEST_F(Export, FailuresAreErrorValues) {
   result = generate_project(config());
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error().kind, CodegenError::Kind::Parse);
-  EXPECT_TRUE(result.error().display().starts_with("Erreur de parsing : 1:")) << result.error().display();
+  EXPECT_TRUE(result.error().display().starts_with("Erreur de parsing : line 1, column 20: unknown variant `Nope`"))
+      << result.error().display();
   EXPECT_FALSE(fs::exists(out));
 
   scene(empty_scene);
