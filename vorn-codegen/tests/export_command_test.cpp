@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "cli/export_command.hpp"
-#include "run_tool.hpp"
+#include "support/run_program.hpp"
 #include "test_dir.hpp"
 #include "vorn/codegen/export.hpp"
 
@@ -83,16 +83,16 @@ TEST_F(ExportCommand, FailuresGoToStandardErrorWithStatusOne) {
 }
 
 TEST_F(ExportCommand, BinaryExitStatuses) {
-  const auto ok = testing::run_tool({VORN_CODEGEN_EXE, "export", "--scene", (dir / "scene.ron").string(), "--out",
+  const auto ok = testing::run_program({VORN_CODEGEN_EXE, "export", "--scene", (dir / "scene.ron").string(), "--out",
                                      (dir / "game").string(), "--name", "Demo", "--lang", "ja", "--vorn-debug",
                                      (dir / "crates/vorn-debug").string()});
-  EXPECT_EQ(ok.status, 0) << ok.output;
+  EXPECT_EQ(ok.exit_status, 0) << ok.output;
   EXPECT_NE(ok.output.find("[Codegen] ✓ Codegen OK en "), std::string::npos) << ok.output;
-  EXPECT_EQ(testing::run_tool({VORN_CODEGEN_EXE, "export", "--out", "x", "--name", "y"}).status, 2);
-  EXPECT_EQ(testing::run_tool({VORN_CODEGEN_EXE, "export", "--scene", (dir / "missing.ron").string(), "--out",
+  EXPECT_EQ(testing::run_program({VORN_CODEGEN_EXE, "export", "--out", "x", "--name", "y"}).exit_status, 2);
+  EXPECT_EQ(testing::run_program({VORN_CODEGEN_EXE, "export", "--scene", (dir / "missing.ron").string(), "--out",
                                (dir / "game").string(), "--name", "Demo", "--vorn-debug",
                                (dir / "crates/vorn-debug").string()})
-                .status,
+                .exit_status,
             1);
 }
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "run_tool.hpp"
+#include "support/run_program.hpp"
 #include "test_dir.hpp"
 #include "vorn/codegen/project.hpp"
 
@@ -17,12 +17,12 @@ namespace vorn::codegen {
 namespace {
 
 using testing::read_file;
-using testing::run_tool;
+using testing::run_program;
 using testing::TestDir;
 using testing::write_file;
 namespace fs = std::filesystem;
 
-const fs::path golden_root = fs::path(VORN_GOLDEN_DIR) / "projects";
+const fs::path golden_root = fs::path(VORN_CODEGEN_GOLDEN) / "projects";
 
 struct GoldenCase {
   const char* name;     // folder under golden/projects
@@ -146,16 +146,16 @@ INSTANTIATE_TEST_SUITE_P(Scenes, GoldenProject, ::testing::ValuesIn(golden_cases
 void expect_rust_parses(const std::vector<fs::path>& files) {
   std::vector<std::string> args{"rustfmt", "--edition", "2021", "--emit", "stdout"};
   for (const auto& file : files) args.push_back(file.string());
-  const auto result = run_tool(args);
-  ASSERT_NE(result.status, -1) << "rustfmt is not on PATH (scripts/install-deps installs it)";
-  EXPECT_EQ(result.status, 0) << result.output;
+  const auto result = run_program(args);
+  ASSERT_NE(result.exit_status, -1) << "rustfmt is not on PATH (scripts/install-deps installs it)";
+  EXPECT_EQ(result.exit_status, 0) << result.output;
 }
 
 void expect_toml_parses(const fs::path& first, const fs::path& second) {
-  const auto result = run_tool({"python3", "-c", "import sys, tomllib\nfor f in sys.argv[1:]: tomllib.load(open(f, 'rb'))",
+  const auto result = run_program({"python3", "-c", "import sys, tomllib\nfor f in sys.argv[1:]: tomllib.load(open(f, 'rb'))",
                                 first.string(), second.string()});
-  ASSERT_NE(result.status, -1) << "python3 is not on PATH";
-  EXPECT_EQ(result.status, 0) << result.output;
+  ASSERT_NE(result.exit_status, -1) << "python3 is not on PATH";
+  EXPECT_EQ(result.exit_status, 0) << result.output;
 }
 
 void expect_project_parses(const fs::path& out) {
