@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <vorn/codegen/export.hpp>
+
+#include "export.hpp"
 #include "log.hpp"
 #include "summaries.hpp"
 
@@ -46,6 +49,9 @@ BridgeResponse execute_request(const BridgeRequest& request, const EventSender& 
   }
   if (std::holds_alternative<request::UnwatchDir>(request)) return response::Ok{};
   if (std::holds_alternative<request::Shutdown>(request)) shutdown_requested();
+  if (const auto* export_request = std::get_if<request::CodegenExport>(&request)) {
+    return codegen_export(*export_request, codegen::executable_dir());
+  }
   if (std::holds_alternative<request::ApiCall>(request)) {
     return response::Error{"ApiCall reçu comme requête — ce message doit être envoyé par le bridge"};
   }

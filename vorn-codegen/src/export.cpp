@@ -1,0 +1,73 @@
+#include "vorn/codegen/export.hpp"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <optional>
+
+#include "vorn/codegen/rust_format.hpp"
+
+namespace vorn::codegen {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> first_directory(const std::vector<fs::path>& candidates) {
+  for (const auto& candidate : candidates) {
+    std::error_code error;
+    if (fs::is_directory(candidate, error)) return candidate;  // follows links
+  }
+  return std::nullopt;
+}
+
+std::string not_found_message(const std::vector<fs::path>& candidates) {
+  return fmt::format(
+      "vorn-debug not found (tried: \"{}\", {}, {}). Place `vendor/vorn-debug` next to `vorn-bridge.exe` or in CWD.",
+      rust::escape_str(candidates[0].string()), candidates[1].string(), candidates[2].string());
+}
+
+}  // namespace
+
+std::vector<fs::path> vorn_debug_candidates(std::string_view requested, const fs::path& exe_dir) {
+  return {fs::path(requested), exe_dir / "vendor" / "vorn-debug", fs::path("vendor") / "vorn-debug"};
+}
+
+fs::path executable_dir() {
+  std::error_code error;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+  if (error || !exe.has_parent_path()) return ".";
+  return exe.parent_path();
+}
+
+std::expected<std::string, std::string> run_export(const ProjectConfig& request, const fs::path& exe_dir,
+                                                   const ExportLog& log) {
+  log.out(fmt::format("[Codegen] scene={} output={} name={}", request.scene_path, request.output_dir,
+                      request.project_name));
+  const auto candidates = vorn_debug_candidates(request.vorn_debug_path, exe_dir);
+  const auto found = first_directory(candidates);
+  if (!found) {
+    std::string message = not_found_message(candidates);
+    log.err(fmt::format("[Codegen] {}", message));
+    return std::unexpected(std::move(message));
+  }
+  log.out(fmt::format("[Codegen] vorn-debug found: {}", found->string()));
+  ProjectConfig config = request;
+  config.vorn_debug_path = found->string();
+  const auto start = std::chrono::steady_clock::now();
+  log.out("[Codegen] → generating…");
+
+  const auto files = generate_project(config);
+  const auto elapsed =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  if (!files) {
+    std::string message = fmt::format("Codegen error after {} ms: {}", elapsed, files.error().display());
+    log.err(fmt::format("[Codegen] ❌ {}", message));
+    return std::unexpected(std::move(message));
+  }
+  std::string summary = fmt::format("Codegen OK en {} ms — {} entités, {} assets copiés", elapsed,
+                                    files->entity_count, files->assets_copied);
+  log.out(fmt::format("[Codegen] ✓ {}", summary));
+  return summary;
+}
+
+}  // namespace vorn::codegen

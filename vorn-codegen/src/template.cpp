@@ -1,0 +1,261 @@
+#include "vorn/codegen/template.hpp"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "codegen_templates.hpp"
+#include "template_render.hpp"
+#include "unicode_text.hpp"
+#include "vorn/codegen/rust_format.hpp"
+#include "vorn/codegen/template_i18n.hpp"
+
+namespace vorn::codegen {
+namespace {
+
+namespace t = templates;
+
+std::string replace_chars(std::string text, std::string_view from, char to) {
+  for (char& c : text) {
+    if (from.find(c) != std::string_view::npos) c = to;
+  }
+  return text;
+}
+
+// Body of a TOML basic string: backslash, quote and control characters escaped.
+std::string toml_escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+          out += fmt::format("\\u{:04X}", static_cast<unsigned>(static_cast<unsigned char>(c)));
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out;
+}
+
+constexpr std::string_view white_space = " \t\r\n\f\v";
+
+std::string_view trim_end(std::string_view text) {
+  const auto end = text.find_last_not_of(white_space);
+  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+// Each line without its trailing white space, the whole without trailing blank lines.
+std::string trim_line_ends(std::string_view text) {
+  std::string out;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    out.append(trim_end(text.substr(0, end)));
+    out += '\n';
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+  }
+  return std::string(trim_end(out));
+}
+
+bool is_blank(std::string_view text) { return text.find_first_not_of(white_space) == std::string_view::npos; }
+
+std::string optional_dependencies(const CargoOptions& options) {
+  std::string lines;
+  if (options.has_ocean) lines += "bevy_water = \"0.18\"\n";
+  if (options.needs_physics || options.has_terrain) {
+    lines += "avian3d = { path = \"vendor/avian3d\", features = [\"3d\"] }\n";
+  }
+  if (options.save_load) lines += "serde = { version = \"1\", features = [\"derive\"] }\nserde_json = \"1\"\n";
+  if (options.has_terrain) {
+    lines += "image = { version = \"0.25\", default-features = false, features = [\"png\"] }\n";
+  }
+  return lines;
+}
+
+bool has_game_states(const SceneFeatures& features) {
+  return features.game_states && !features.game_states->states.empty();
+}
+
+std::string imports(const SceneFeatures& features) {
+  std::string lines;
+  if (features.has_ocean) lines += "use bevy_water::{WaterPlugin, WaterSettings};\n";
+  if (!features.shader_groups.empty()) lines += "use bevy::pbr::ExtendedMaterial;\n";
+  if (has_game_states(features)) lines += "use bevy::state::app::AppExtStates;\n";
+  return lines;
+}
+
+std::string state_enum(const SceneFeatures& features) {
+  if (!has_game_states(features)) return {};
+  std::string variants;
+  for (const auto& state : features.game_states->states) {
+    if (state == features.game_states->initial) variants += "    #[default]\n";
+    variants += fmt::format("    {},\n", state);
+  }
+  return fill(t::project_lib_state_enum_rs, {{"variants", variants}});
+}
+
+std::string modules(const SceneFeatures& features) {
+  std::string lines;
+  if (needs_gameplay_module(features)) lines += "    pub mod gameplay;\n";
+  if (features.has_splats) lines += "    pub mod splat_compute;\n";
+  return lines;
+}
+
+std::string srgba(const std::array<float, 4>& c) {
+  return fmt::format("{}_f32, {}_f32, {}_f32, {}_f32", rust::fixed(c[0], 6), rust::fixed(c[1], 6),
+                     rust::fixed(c[2], 6), rust::fixed(c[3], 6));
+}
+
+std::string ocean_section(const SceneFeatures& features, const OceanSettings& settings) {
+  if (!features.has_ocean) return {};
+  motor::OceanData ocean;
+  if (settings.ocean) {
+    ocean = *settings.ocean;
+  } else {
+    ocean.amplitude = 0.5f;
+    ocean.spawn_tiles = {6, 6};
+    ocean.deep_color = {0.2f, 0.41f, 0.54f, 1.0f};
+    ocean.shallow_color = {0.45f, 0.78f, 0.81f, 1.0f};
+    ocean.clarity = 0.25f;
+  }
+  const std::string height = rust::fixed(settings.height, 3);
+  const std::string amplitude = rust::fixed(ocean.amplitude, 3);
+  const std::string tiles_x = std::to_string(ocean.spawn_tiles[0]);
+  const std::string tiles_z = std::to_string(ocean.spawn_tiles[1]);
+  const std::string deep = srgba(ocean.deep_color);
+  const std::string shallow = srgba(ocean.shallow_color);
+  const std::string clarity = rust::fixed(ocean.clarity, 3);
+  return fill(t::project_lib_ocean_rs, {{"height", height},
+                                        {"amplitude", amplitude},
+                                        {"tiles_x", tiles_x},
+                                        {"tiles_z", tiles_z},
+                                        {"deep_color", deep},
+                                        {"shallow_color", shallow},
+                                        {"clarity", clarity}});
+}
+
+// The optional systems and resources chained on the app, in their fixed order.
+std::string registrations(const SceneFeatures& features) {
+  const std::pair<bool, std::string_view> groups[] = {
+      {features.has_player, t::project_registrations_player_rs},
+      {features.has_gltf_animations, t::project_registrations_gltf_animations_rs},
+      {features.has_hud, t::project_registrations_hud_rs},
+      {features.has_triggers, t::project_registrations_triggers_rs},
+      {features.has_paths, t::project_registrations_paths_rs},
+      {features.has_particles, t::project_registrations_particles_rs},
+      {features.save_load, t::project_registrations_save_load_rs},
+      {features.has_navigation, t::project_registrations_navigation_rs},
+      {features.has_terrain, t::project_registrations_terrain_rs},
+      {features.has_splats, t::project_registrations_splats_rs},
+  };
+  std::string lines;
+  for (const auto& [wanted, text] : groups) {
+    if (wanted) lines += fill(text);
+  }
+  if (has_game_states(features)) {
+    lines += fill(t::project_registrations_game_states_rs, {{"initial", features.game_states->initial}});
+  }
+  for (std::size_t i = 0; i < features.shader_groups.size(); ++i) {
+    lines += fill(t::project_registrations_custom_shader_rs, {{"index", std::to_string(i)}});
+  }
+  return lines;
+}
+
+// Statements on `app` between the chain and the user plugins.
+std::string after_chain(const SceneFeatures& features) {
+  std::string lines;
+  if (features.needs_physics) lines += "    app.add_plugins(avian3d::prelude::PhysicsPlugins::default());\n";
+  if (features.has_splats) lines += "    app.add_plugins(gen::gameplay::SplatPlugin);\n";
+  for (std::size_t i = 0; i < features.shader_groups.size(); ++i) {
+    lines += fmt::format(
+        "    app.add_plugins(MaterialPlugin::<ExtendedMaterial<StandardMaterial, gen::gameplay::CustomShader{}>>::default());\n",
+        i);
+  }
+  if (features.has_splats) lines += fill(t::project_lib_splat_compute_rs);
+  if (features.has_player) lines += fill(t::project_lib_android_joystick_rs);
+  return lines;
+}
+
+std::string hooks_wiring(const HooksExtensions& hooks) {
+  if (hooks.has_hooks_plugin) {
+    return "\n    // hooks.rs expose un `HooksPlugin` — enregistrement idiomatique Bevy.\n"
+           "    app.add_plugins(gen::hooks::HooksPlugin);\n";
+  }
+  if (hooks.has_build_fn) {
+    return "\n    // hooks.rs expose `pub fn build(app: &mut App)` — point d'extension.\n"
+           "    gen::hooks::build(&mut app);\n";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string package_name(std::string_view project_name) {
+  return replace_chars(unicode_lower(project_name), " _", '-');
+}
+
+std::string library_name(std::string_view project_name) {
+  return replace_chars(package_name(project_name), "-", '_');
+}
+
+std::string crate_identifier(std::string_view project_name) {
+  return replace_chars(unicode_lower(project_name), " -", '_');
+}
+
+std::string cargo_toml(std::string_view project_name, const CargoOptions& options, std::string_view user_deps,
+                       std::string_view lang) {
+  const std::string banner = banner_generated_toml(lang);
+  const std::string package = toml_escape(package_name(project_name));
+  const std::string library = toml_escape(library_name(project_name));
+  const std::string display = toml_escape(project_name);
+  const std::string optional = optional_dependencies(options);
+  const std::string user =
+      is_blank(user_deps) ? std::string() : fill(t::project_user_dependencies_toml, {{"lines", trim_line_ends(user_deps)}});
+  return fill(t::project_Cargo_toml, {{"banner", banner},
+                                      {"package_name", package},
+                                      {"library_name", library},
+                                      {"display_name", display},
+                                      {"optional_dependencies", optional},
+                                      {"user_dependencies", user}});
+}
+
+bool needs_gameplay_module(const SceneFeatures& f) {
+  return f.has_player || f.has_gltf_animations || f.has_hud || f.has_triggers || f.has_paths || f.has_particles ||
+         f.save_load || f.has_navigation || f.has_terrain || f.has_splats || !f.shader_groups.empty();
+}
+
+std::string lib_rs(std::string_view project_name, const SceneFeatures& features, const OceanSettings& ocean,
+                   const HooksExtensions& hooks, std::string_view lang) {
+  const std::string banner = banner_generated(lang);
+  const std::string display = rust::one_line(project_name);
+  const std::string import_lines = imports(features);
+  const std::string states = state_enum(features);
+  const std::string module_lines = modules(features);
+  const std::string ocean_lines = ocean_section(features, ocean);
+  const std::string registration_lines = registrations(features);
+  const std::string after = after_chain(features);
+  const std::string wiring = hooks_wiring(hooks);
+  return fill(t::project_lib_rs, {{"banner", banner},
+                                  {"display_name", display},
+                                  {"imports", import_lines},
+                                  {"state_enum", states},
+                                  {"modules", module_lines},
+                                  {"ocean", ocean_lines},
+                                  {"registrations", registration_lines},
+                                  {"after_chain", after},
+                                  {"hooks_wiring", wiring}});
+}
+
+std::string main_rs_thin(std::string_view crate_ident, std::string_view lang) {
+  return fill(t::project_desktop_rs, {{"banner", banner_generated(lang)}, {"crate_ident", crate_ident}});
+}
+
+std::string build_rs() { return fill(t::project_build_rs); }
+
+}  // namespace vorn::codegen

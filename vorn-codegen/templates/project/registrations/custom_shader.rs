@@ -1,0 +1,1 @@
+        .add_systems(Startup, gen::gameplay::apply_custom_shader_@@index@@.after(gen::scene::setup_scene))

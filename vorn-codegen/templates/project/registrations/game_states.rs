@@ -1,0 +1,2 @@
+        .init_state::<AppState>()
+        .insert_state(AppState::@@initial@@)

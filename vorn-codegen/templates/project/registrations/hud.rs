@@ -1,0 +1,2 @@
+        .init_resource::<gen::gameplay::HudState>()
+        .add_systems(Startup, gen::gameplay::setup_hud)

@@ -1,0 +1,1 @@
+        .add_systems(Update, gen::gameplay::navigation_system)

@@ -1,0 +1,5 @@
+        // Systèmes de gameplay (déplacement joueur, suivi caméra)
+        .init_resource::<gen::gameplay::TouchControls>()
+        .init_resource::<gen::gameplay::CameraOrbit>()
+        .add_systems(Update, gen::gameplay::player_movement_system)
+        .add_systems(Update, (gen::gameplay::camera_orbit_system, gen::gameplay::camera_follow_system).chain().after(gen::gameplay::player_movement_system))

@@ -1,0 +1,1 @@
+        .add_systems(Startup, gen::gameplay::auto_load_startup.before(gen::scene::setup_scene))

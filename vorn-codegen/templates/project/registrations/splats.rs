@@ -1,0 +1,2 @@
+        .add_systems(Startup, gen::gameplay::setup_splat.after(gen::scene::setup_scene))
+        .add_systems(bevy::app::Update, gen::gameplay::update_splat_billboards)

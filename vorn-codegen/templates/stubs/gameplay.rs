@@ -1,0 +1,1 @@
+@@banner@@//! Systèmes de gameplay de la scène.

@@ -1,0 +1,100 @@
+// `vorn-codegen export`: the same lines and summary as the editor's export request, and the
+// places where vorn-debug is looked for.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include "cli/export_command.hpp"
+#include "support/run_program.hpp"
+#include "test_dir.hpp"
+#include "vorn/codegen/export.hpp"
+
+namespace vorn::codegen::cli {
+namespace {
+
+using testing::TestDir;
+using testing::write_file;
+namespace fs = std::filesystem;
+
+class ExportCommand : public ::testing::Test {
+ protected:
+  ExportCommand() {
+    write_file(dir / "scene.ron", "(entities: [(name: Some(\"A\")), (), (kind: PointLight)])");
+    write_file(dir / "crates/vorn-debug/Cargo.toml", "[package]\n");
+    write_file(dir / "art/a.png", "png");
+    write_file(dir / "art/sub/b.ogg", "ogg");
+  }
+
+  ExportOptions options() const {
+    return {.scene = (dir / "scene.ron").string(),
+            .out = (dir / "game").string(),
+            .name = "Demo",
+            .lang = "en",
+            .assets = (dir / "art").string(),
+            .icon = std::nullopt,
+            .vorn_debug = (dir / "crates/vorn-debug").string()};
+  }
+
+  TestDir dir;
+};
+
+TEST_F(ExportCommand, PrintsTheExportRequestsLines) {
+  std::ostringstream out, err;
+  EXPECT_EQ(run_export_command(options(), dir / "bin", out, err), 0);
+  EXPECT_EQ(err.str(), "");
+  const std::string expected = "\\[Codegen\\] scene=" + (dir / "scene.ron").string() + " output=" +
+                               (dir / "game").string() + " name=Demo\n" +
+                               "\\[Codegen\\] vorn-debug found: " + (dir / "crates/vorn-debug").string() + "\n" +
+                               "\\[Codegen\\] → generating…\n" +
+                               "\\[Codegen\\] ✓ Codegen OK en [0-9]+ ms — 3 entités, 2 assets copiés\n";
+  EXPECT_TRUE(std::regex_match(out.str(), std::regex(expected))) << out.str();
+  EXPECT_TRUE(fs::is_regular_file(dir / "game/assets/sub/b.ogg"));
+}
+
+TEST_F(ExportCommand, LooksBesideTheExecutableThenInTheWorkingDirectory) {
+  EXPECT_EQ(vorn_debug_candidates("x/y", "/opt/bin"),
+            (std::vector<fs::path>{"x/y", "/opt/bin/vendor/vorn-debug", "vendor/vorn-debug"}));
+  write_file(dir / "bin/vendor/vorn-debug/Cargo.toml", "[package]\n");
+  auto o = options();
+  o.vorn_debug = (dir / "scene.ron").string();  // a file does not qualify
+  std::ostringstream out, err;
+  EXPECT_EQ(run_export_command(o, dir / "bin", out, err), 0);
+  EXPECT_NE(out.str().find("[Codegen] vorn-debug found: " + (dir / "bin/vendor/vorn-debug").string() + "\n"),
+            std::string::npos)
+      << out.str();
+}
+
+TEST_F(ExportCommand, FailuresGoToStandardErrorWithStatusOne) {
+  auto o = options();
+  o.vorn_debug.clear();
+  std::ostringstream out, err;
+  EXPECT_EQ(run_export_command(o, dir / "bin", out, err), 1);
+  EXPECT_EQ(err.str(), "[Codegen] vorn-debug not found (tried: \"\", " + (dir / "bin/vendor/vorn-debug").string() +
+                           ", vendor/vorn-debug). Place `vendor/vorn-debug` next to `vorn-bridge.exe` or in CWD.\n");
+  EXPECT_FALSE(fs::exists(dir / "game"));
+
+  write_file(dir / "scene.ron", "(entities: [");
+  std::ostringstream out2, err2;
+  EXPECT_EQ(run_export_command(options(), dir / "bin", out2, err2), 1);
+  EXPECT_TRUE(std::regex_match(err2.str(), std::regex("\\[Codegen\\] ❌ Codegen error after [0-9]+ ms: Erreur de "
+                                                      "parsing : line 1, column 13: .+\n")))
+      << err2.str();
+}
+
+TEST_F(ExportCommand, BinaryExitStatuses) {
+  const auto ok = testing::run_program({VORN_CODEGEN_EXE, "export", "--scene", (dir / "scene.ron").string(), "--out",
+                                     (dir / "game").string(), "--name", "Demo", "--lang", "ja", "--vorn-debug",
+                                     (dir / "crates/vorn-debug").string()});
+  EXPECT_EQ(ok.exit_status, 0) << ok.output;
+  EXPECT_NE(ok.output.find("[Codegen] ✓ Codegen OK en "), std::string::npos) << ok.output;
+  EXPECT_EQ(testing::run_program({VORN_CODEGEN_EXE, "export", "--out", "x", "--name", "y"}).exit_status, 2);
+  EXPECT_EQ(testing::run_program({VORN_CODEGEN_EXE, "export", "--scene", (dir / "missing.ron").string(), "--out",
+                               (dir / "game").string(), "--name", "Demo", "--vorn-debug",
+                               (dir / "crates/vorn-debug").string()})
+                .exit_status,
+            1);
+}
+
+}  // namespace
+}  // namespace vorn::codegen::cli
