@@ -245,6 +245,8 @@ void gen_entity_recursive(std::size_t index, const std::vector<SavedEntity>& ent
 std::string gen_scene_rs(const motor::SavedScene& scene, [[maybe_unused]] std::string_view scene_path,
                          std::string_view lang) {
   std::string out = trimmed_end(banner_generated(lang));
+  // A spawned entity takes a few hundred bytes; one allocation up front spares the copies of growth.
+  out.reserve(out.size() + 1024 + scene.entities.size() * 512);
   out += '\n';
   line(out, "use bevy::prelude::*;");
   line(out, "");
