@@ -78,7 +78,9 @@ void gen_kind_components(std::string_view ind, const SavedEntity& entity, std::s
       break;
     case EntityKind::GaussianSplat:
       line(out, "{}    super::gameplay::SplatTag {{ name: \"{}\" }},", ind, StrLit{name_or(entity, "GaussianSplat")});
-      line(out, "{}    Visibility::default(),", ind);
+      // A hidden splat already carries Visibility::Hidden; a second Visibility in the same bundle
+      // would make the spawn panic.
+      if (!entity.hidden) line(out, "{}    Visibility::default(),", ind);
       break;
     case EntityKind::Empty:
     case EntityKind::Ocean:
