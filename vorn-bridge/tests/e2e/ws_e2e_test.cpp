@@ -99,8 +99,8 @@ TEST_F(WsServer, ConnectionsAreLoggedAndIndependent) {
 
 TEST_F(WsServer, RequestsNotYetServedAnswerAClearError) {
   WsClient client(bridge().ws_port());
-  EXPECT_EQ(client.request(R"({"type":"DetectAdb"})"),
-            R"({"type":"Error","message":"DetectAdb n'est pas disponible dans cette version du bridge"})");
+  EXPECT_EQ(client.request(R"({"type":"CodegenExport","scene_path":"s.ron","output_dir":"o","project_name":"g","vorn_debug_path":""})"),
+            R"({"type":"Error","message":"CodegenExport n'est pas disponible dans cette version du bridge"})");
 }
 
 TEST_F(WsServer, HugeMessagesAreAccepted) {

@@ -1,0 +1,13 @@
+// The output of a tool forwarded line by line: lines that are not UTF-8 are skipped.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace vorn::bridge {
+
+// Calls `on_line` for every valid UTF-8 line of the pipe until it returns false or
+// the stream ends, then closes `fd` (a tool still writing then gets a broken pipe).
+void read_text_lines(int fd, const std::function<bool(std::string_view line)>& on_line);
+
+}  // namespace vorn::bridge
