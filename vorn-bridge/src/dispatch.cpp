@@ -37,6 +37,15 @@ BridgeResponse not_available(const BridgeRequest& request) {
 
 }  // namespace
 
+// A failing handler becomes an Error answer; the connection stays open.
+BridgeResponse execute_guarded(const BridgeRequest& request, const EventSender& events) {
+  try {
+    return execute_request(request, events);
+  } catch (const std::exception& error) {
+    return response::Error{fmt::format("{}: {}", type_name(request), error.what())};
+  }
+}
+
 BridgeResponse execute_request(const BridgeRequest& request, const EventSender& events) {
   if (std::holds_alternative<request::Ping>(request)) return response::Pong{};
   if (std::holds_alternative<request::Version>(request)) {
@@ -94,7 +103,7 @@ std::variant<ParsedRequest, BridgeResponse> begin_request(std::string_view text)
 }
 
 BridgeResponse finish_request(const ParsedRequest& parsed, const EventSender& events) {
-  auto answer = execute_request(parsed.request, events);
+  auto answer = execute_guarded(parsed.request, events);
   out("[Bridge:{}] → {}", parsed.tag, answer_summary(answer));
   return answer;
 }

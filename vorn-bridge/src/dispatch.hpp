@@ -29,6 +29,9 @@ motor::BridgeResponse finish_request(const ParsedRequest& parsed, const EventSen
 // Requests answered at once, without touching the disk or starting a process.
 bool is_instant(const motor::BridgeRequest& request);
 
+// As execute_request, with any exception a handler lets out turned into an Error answer.
+motor::BridgeResponse execute_guarded(const motor::BridgeRequest& request, const EventSender& events);
+
 // Executes an already parsed request (no logging).
 motor::BridgeResponse execute_request(const motor::BridgeRequest& request,
                                       const EventSender& events);

@@ -32,6 +32,11 @@ std::optional<motor::BridgeResponse> EventQueue::try_pop() {
   return item;
 }
 
+bool EventQueue::has_items() const {
+  const std::lock_guard lock(mutex_);
+  return !items_.empty();
+}
+
 void EventQueue::close() {
   const std::lock_guard lock(mutex_);
   closed_ = true;

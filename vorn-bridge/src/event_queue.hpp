@@ -22,6 +22,7 @@ class EventQueue {
   // Connection side.
   void set_notify(std::function<void()> notify);
   std::optional<motor::BridgeResponse> try_pop();
+  bool has_items() const;
   void close();
 
  private:

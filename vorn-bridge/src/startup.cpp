@@ -1,5 +1,6 @@
 #include "startup.hpp"
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -68,6 +69,18 @@ auto record_outcome(std::shared_ptr<FirstOutcome> outcome) {
   };
 }
 
+// One worker per CPU this process may run on (its affinity mask, as `taskset` or a
+// container sets it), not per CPU of the machine.
+unsigned available_cpus() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) {
+    const int count = CPU_COUNT(&set);
+    if (count > 0) return static_cast<unsigned>(count);
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 // Many editor tabs, tools and benchmarks may hold connections at once.
 void raise_open_file_limit() {
   rlimit limit{};
@@ -104,7 +117,7 @@ int run_bridge(int argc, const char* const* argv) {
   std::signal(SIGPIPE, SIG_IGN);
   raise_open_file_limit();
 
-  const auto threads = std::max(1u, std::thread::hardware_concurrency());
+  const auto threads = available_cpus();
   asio::io_context io(static_cast<int>(threads));
   asio::thread_pool blocking(std::max(8u, 4 * threads));
 

@@ -37,9 +37,11 @@ asio::awaitable<void> run_ws_server(Endpoint address, std::shared_ptr<WsServerCo
   acceptor.listen(asio::socket_base::max_listen_connections);
   out("vorn-bridge listening on ws://{}", to_string(address));
 
+  const auto* io = executor.target<asio::io_context::executor_type>();
+  if (io == nullptr) throw std::logic_error("the WebSocket server runs on an io_context");
   for (;;) {
     // Each connection gets its own strand so that its reader and writer never overlap.
-    asio::ip::tcp::socket socket(asio::make_strand(executor));
+    WsSocket socket(asio::make_strand(*io));
     Endpoint peer;
     auto [error] = co_await acceptor.async_accept(socket, peer, asio::as_tuple(asio::use_awaitable));
     if (error) {
@@ -47,6 +49,8 @@ asio::awaitable<void> run_ws_server(Endpoint address, std::shared_ptr<WsServerCo
       co_await pause_after_accept_error(executor, error);
       continue;
     }
+    // Answers are small and awaited one by one: never hold them back for coalescing.
+    socket.set_option(asio::ip::tcp::no_delay(true), error);
     out("Connection from {}", to_string(peer));
     start_ws_session(std::move(socket), peer, context);
   }

@@ -9,7 +9,7 @@
 #include <boost/asio/detached.hpp>
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/basic_waitable_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -28,8 +28,13 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 namespace websocket = beast::websocket;
-using asio::use_awaitable;
-constexpr auto as_tuple = asio::as_tuple(asio::use_awaitable);
+template <typename T>
+using Task = asio::awaitable<T, WsExecutor>;
+constexpr auto use_task = asio::use_awaitable_t<WsExecutor>{};
+constexpr auto as_tuple = asio::as_tuple(use_task);
+using Stream = beast::basic_stream<asio::ip::tcp, WsExecutor>;
+using Timer = asio::basic_waitable_timer<std::chrono::steady_clock,
+                                         asio::wait_traits<std::chrono::steady_clock>, WsExecutor>;
 
 // A WriteFile of a large asset arrives as base64 in one message.
 constexpr std::uint64_t max_message_bytes = 512ull * 1024 * 1024;
@@ -38,7 +43,7 @@ constexpr std::size_t inline_parse_bytes = 64 * 1024;
 
 class WsSession : public std::enable_shared_from_this<WsSession>, public ApiCallSink {
  public:
-  WsSession(asio::ip::tcp::socket socket, Endpoint peer, std::shared_ptr<WsServerContext> context)
+  WsSession(WsSocket socket, Endpoint peer, std::shared_ptr<WsServerContext> context)
       : ws_(std::move(socket)),
         peer_(peer),
         peer_text_(to_string(peer)),
@@ -62,33 +67,37 @@ class WsSession : public std::enable_shared_from_this<WsSession>, public ApiCall
   }
 
  private:
-  asio::awaitable<void> run();
-  asio::awaitable<bool> handshake();
-  asio::awaitable<void> reader();
-  asio::awaitable<void> writer();
-  asio::awaitable<std::string> answer(std::string_view text);
+  Task<void> run();
+  Task<bool> handshake();
+  Task<void> reader();
+  Task<void> writer();
+  Task<std::string> answer(std::string_view text);
   std::optional<std::string> next_frame(bool& is_event);
+  Task<bool> write_frame(const std::string& frame, bool is_event);
+  bool has_pending_frames();
   void notify_writer();
   void shut();
+  void abort();
 
-  websocket::stream<beast::tcp_stream> ws_;
+  websocket::stream<Stream> ws_;
   Endpoint peer_;
   std::string peer_text_;
   std::shared_ptr<WsServerContext> context_;
-  asio::steady_timer wake_;  // the writer sleeps on it; cancel() wakes it
+  Timer wake_;  // the writer sleeps on it; cancel() wakes it
   EventSender events_;
 
   // Touched only on the connection's strand.
   std::deque<std::string> answers_;
   bool hold_events_ = false;  // a request is running: its answer goes before its job's events
   bool stopping_ = false;
+  bool writing_ = false;  // a frame is being sent (by the reader or the writer)
 
   std::mutex mutex_;  // ApiCalls arrive from HTTP threads
   std::deque<std::string> api_calls_;
   bool closed_ = false;
 };
 
-asio::awaitable<void> WsSession::run() {
+Task<void> WsSession::run() {
   try {
     if (!co_await handshake()) co_return;
   } catch (const std::exception& error) {
@@ -103,7 +112,10 @@ asio::awaitable<void> WsSession::run() {
   context_->proxy->set_ws_sender(shared_from_this());
 
   asio::co_spawn(ws_.get_executor(), [self = shared_from_this()] { return self->writer(); },
-                 asio::detached);
+                 [self = shared_from_this()](std::exception_ptr failure) {
+                   // Only this connection ends when its writer fails.
+                   if (failure) self->abort();
+                 });
   try {
     co_await reader();
   } catch (const std::exception& error) {
@@ -115,7 +127,7 @@ asio::awaitable<void> WsSession::run() {
   out("Disconnected from {}", peer_text_);
 }
 
-asio::awaitable<bool> WsSession::handshake() {
+Task<bool> WsSession::handshake() {
   beast::flat_buffer buffer;
   http::request_parser<http::empty_body> parser;
   parser.header_limit(64 * 1024);
@@ -166,7 +178,7 @@ asio::awaitable<bool> WsSession::handshake() {
   co_return true;
 }
 
-asio::awaitable<void> WsSession::reader() {
+Task<void> WsSession::reader() {
   beast::flat_buffer buffer;
   for (;;) {
     buffer.clear();
@@ -187,15 +199,21 @@ asio::awaitable<void> WsSession::reader() {
     }
     hold_events_ = true;
     auto frame = co_await answer(text);
-    answers_.push_back(std::move(frame));
     hold_events_ = false;
-    wake_.cancel();
+    if (writing_ || !answers_.empty()) {
+      answers_.push_back(std::move(frame));
+      wake_.cancel();
+      continue;
+    }
+    // The writer is idle: send the answer from here, which saves waking it per request.
+    if (!co_await write_frame(frame, false)) co_return;
+    if (has_pending_frames()) wake_.cancel();
   }
 }
 
 // Handles one request and returns its serialised answer. Cheap requests run here;
 // anything that may touch the disk or start a process runs on the blocking pool.
-asio::awaitable<std::string> WsSession::answer(std::string_view text) {
+Task<std::string> WsSession::answer(std::string_view text) {
   auto run_rest = [this](std::variant<ParsedRequest, motor::BridgeResponse> begun) {
     if (auto* parsed = std::get_if<ParsedRequest>(&begun)) {
       return motor::to_json(finish_request(*parsed, events_));
@@ -209,12 +227,12 @@ asio::awaitable<std::string> WsSession::answer(std::string_view text) {
     co_return co_await asio::co_spawn(
         *context_->blocking,
         [&]() -> asio::awaitable<std::string> { co_return run_rest(std::move(begun)); },
-        use_awaitable);
+        use_task);
   }
   co_return co_await asio::co_spawn(
       *context_->blocking,
       [&]() -> asio::awaitable<std::string> { co_return run_rest(begin_request(text)); },
-      use_awaitable);
+      use_task);
 }
 
 std::optional<std::string> WsSession::next_frame(bool& is_event) {
@@ -238,29 +256,50 @@ std::optional<std::string> WsSession::next_frame(bool& is_event) {
   return frame;
 }
 
-asio::awaitable<void> WsSession::writer() {
+Task<void> WsSession::writer() {
   while (!stopping_) {
     bool is_event = false;
-    auto frame = next_frame(is_event);
+    auto frame = writing_ ? std::nullopt : next_frame(is_event);
     if (!frame) {
-      wake_.expires_at(asio::steady_timer::time_point::max());
+      wake_.expires_at(Timer::time_point::max());
       co_await wake_.async_wait(as_tuple);
       continue;
     }
-    ws_.text(true);
-    auto [error, bytes] = co_await ws_.async_write(asio::buffer(*frame), as_tuple);
-    (void)bytes;
-    if (error) {
-      if (is_event) err("[Bridge:watch] ⚠️ WS send failed");
-      stopping_ = true;
-      beast::error_code ignored;
-      beast::get_lowest_layer(ws_).socket().close(ignored);
-    }
+    co_await write_frame(*frame, is_event);
   }
+}
+
+// One frame at a time, from either coroutine; a failed send ends the connection.
+Task<bool> WsSession::write_frame(const std::string& frame, bool is_event) {
+  writing_ = true;
+  ws_.text(true);
+  auto [error, bytes] = co_await ws_.async_write(asio::buffer(frame), as_tuple);
+  (void)bytes;
+  writing_ = false;
+  if (!error) co_return true;
+  if (is_event) err("[Bridge:watch] ⚠️ WS send failed");
+  stopping_ = true;
+  beast::error_code ignored;
+  beast::get_lowest_layer(ws_).socket().close(ignored);
+  wake_.cancel();
+  co_return false;
+}
+
+bool WsSession::has_pending_frames() {
+  if (!answers_.empty()) return true;
+  if (!hold_events_ && events_->has_items()) return true;
+  const std::lock_guard lock(mutex_);
+  return !api_calls_.empty();
 }
 
 void WsSession::notify_writer() {
   asio::post(ws_.get_executor(), [self = shared_from_this()] { self->wake_.cancel(); });
+}
+
+void WsSession::abort() {
+  stopping_ = true;
+  beast::error_code ignored;
+  beast::get_lowest_layer(ws_).socket().close(ignored);
 }
 
 void WsSession::shut() {
@@ -276,7 +315,7 @@ void WsSession::shut() {
 
 }  // namespace
 
-void start_ws_session(asio::ip::tcp::socket socket, Endpoint peer,
+void start_ws_session(WsSocket socket, Endpoint peer,
                       std::shared_ptr<WsServerContext> context) {
   std::make_shared<WsSession>(std::move(socket), peer, std::move(context))->start();
 }

@@ -31,6 +31,12 @@ struct DefaultedText {
   std::string (*fallback)();
 };
 
+// Spelled out for compilers without class template argument deduction for aggregates.
+template <class Record, class Member>
+Field(std::string_view, Member Record::*) -> Field<Record, Member>;
+template <class Record>
+DefaultedText(std::string_view, std::string Record::*, std::string (*)()) -> DefaultedText<Record>;
+
 template <class T>
 inline constexpr auto fields_of = std::tuple<>{};
 
@@ -222,11 +228,11 @@ template <class Record, class Member>
 std::optional<std::string> read_field(const bj::object& object, const Field<Record, Member>& field,
                                       Record& record) {
   if constexpr (IsOptional<Member>::value) {
-    auto value = json::optional(object, field.name, read_value<typename Member::value_type>);
+    auto value = json::optional_field(object, field.name, read_value<typename Member::value_type>);
     if (!value) return std::move(value.error());
     record.*field.member = std::move(*value);
   } else {
-    auto value = json::required(object, field.name, read_value<Member>);
+    auto value = json::required_field(object, field.name, read_value<Member>);
     if (!value) return std::move(value.error());
     record.*field.member = std::move(*value);
   }
@@ -240,7 +246,7 @@ std::optional<std::string> read_field(const bj::object& object,
     record.*field.member = field.fallback();
     return std::nullopt;
   }
-  auto value = json::required(object, field.name, json::as_text);
+  auto value = json::required_field(object, field.name, json::as_text);
   if (!value) return std::move(value.error());
   record.*field.member = std::move(*value);
   return std::nullopt;

@@ -287,39 +287,39 @@ Result<std::vector<std::string>> as_text_list(const bj::value& value) {
 }
 
 Result<std::string_view> required_text_view(const bj::object& object, std::string_view name) {
-  return required(object, name, as_text_view);
+  return required_field(object, name, as_text_view);
 }
 Result<std::string> required_text(const bj::object& object, std::string_view name) {
-  return required(object, name, as_text);
+  return required_field(object, name, as_text);
 }
 Result<std::optional<std::string>> optional_text(const bj::object& object, std::string_view name) {
-  return optional(object, name, as_text);
+  return optional_field(object, name, as_text);
 }
 Result<bool> required_bool(const bj::object& object, std::string_view name) {
-  return required(object, name, as_bool);
+  return required_field(object, name, as_bool);
 }
 Result<std::optional<bool>> optional_bool(const bj::object& object, std::string_view name) {
-  return optional(object, name, as_bool);
+  return optional_field(object, name, as_bool);
 }
 Result<std::uint16_t> required_u16(const bj::object& object, std::string_view name) {
-  return required(object, name, as_u16);
+  return required_field(object, name, as_u16);
 }
 Result<std::uint32_t> required_u32(const bj::object& object, std::string_view name) {
-  return required(object, name, as_u32);
+  return required_field(object, name, as_u32);
 }
 Result<std::uint64_t> required_u64(const bj::object& object, std::string_view name) {
-  return required(object, name, as_u64);
+  return required_field(object, name, as_u64);
 }
 Result<std::vector<std::string>> required_text_list(const bj::object& object, std::string_view name) {
-  return required(object, name, as_text_list);
+  return required_field(object, name, as_text_list);
 }
 Result<std::reference_wrapper<const bj::object>> required_object(const bj::object& object,
                                                                   std::string_view name) {
-  return required(object, name, as_object);
+  return required_field(object, name, as_object);
 }
 Result<std::optional<std::reference_wrapper<const bj::object>>> optional_object(
     const bj::object& object, std::string_view name) {
-  return optional(object, name, as_object);
+  return optional_field(object, name, as_object);
 }
 
 Result<std::size_t> variant_index(const bj::object& object, std::string_view tag,

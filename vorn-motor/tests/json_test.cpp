@@ -28,6 +28,19 @@ TEST(JsonStrict, FindsDuplicateMembersAtAnyDepth) {
   for (const auto& [text, error] : cases) EXPECT_EQ(parse_error(text), error) << text;
 }
 
+TEST(JsonStrict, ComparesLongEscapedNamesWhole) {
+  // Long names with escapes reach the parser's handler in several parts.
+  std::string escaped, plain;
+  for (int i = 0; i < 5000; ++i) {
+    escaped += "\\u0061";
+    plain += 'a';
+  }
+  std::string same = "{\"" + escaped + "\":1,\"" + plain + "\":2}";
+  EXPECT_EQ(parse_error(same).substr(0, 17), "duplicate field `");
+  std::string different = "{\"" + escaped + "\":1,\"" + plain + "b\":2}";
+  EXPECT_TRUE(parse_strict(different).has_value());
+}
+
 TEST(JsonStrict, SameNameInDifferentObjectsIsFine) {
   for (std::string_view text :
        {R"([{"a":1},{"a":2}])", R"({"a":{"a":{"a":1}},"b":{"a":2}})", R"({"a":1,"A":2,"a ":3})"}) {

@@ -67,7 +67,7 @@ auto as_list(const boost::json::value& value, Read read)
 // Field readers. A required field must be present (null is then a wrong type unless the reader
 // accepts it); an optional field may be missing or null, both meaning absent.
 template <class Read>
-auto required(const boost::json::object& object, std::string_view name, Read read)
+auto required_field(const boost::json::object& object, std::string_view name, Read read)
     -> std::invoke_result_t<Read, const boost::json::value&> {
   const boost::json::value* value = object.if_contains(name);
   if (value == nullptr) return std::unexpected(missing_field(name));
@@ -75,7 +75,7 @@ auto required(const boost::json::object& object, std::string_view name, Read rea
 }
 
 template <class Read>
-auto optional(const boost::json::object& object, std::string_view name, Read read)
+auto optional_field(const boost::json::object& object, std::string_view name, Read read)
     -> Result<std::optional<typename std::invoke_result_t<Read, const boost::json::value&>::value_type>> {
   const boost::json::value* value = object.if_contains(name);
   if (value == nullptr || value->is_null()) return std::nullopt;

@@ -1,0 +1,67 @@
+#include "cli/check_command.hpp"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "cli/scene_json.hpp"
+#include "vorn/motor/scene_schema.hpp"
+
+namespace vorn::codegen::cli {
+
+namespace {
+
+bool read_file(const std::filesystem::path& path, std::string& text, std::string& problem) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    problem = std::strerror(errno);
+    return false;
+  }
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) {
+    problem = "read error";
+    return false;
+  }
+  text = std::move(content).str();
+  return true;
+}
+
+}  // namespace
+
+std::string summarize(const motor::SavedScene& scene) {
+  constexpr auto& kinds = motor::RonSchema<motor::EntityKind>::variants;
+  std::array<std::size_t, kinds.size()> counts{};
+  for (const auto& entity : scene.entities) ++counts[static_cast<std::size_t>(entity.kind)];
+  std::string line = fmt::format("{} {}", scene.entities.size(), scene.entities.size() == 1 ? "entity" : "entities");
+  const char* separator = ": ";
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (counts[i] == 0) continue;
+    line += fmt::format("{}{} {}", separator, counts[i], kinds[i]);
+    separator = ", ";
+  }
+  return line;
+}
+
+int run_check(const CheckOptions& options, std::ostream& out, std::ostream& err) {
+  std::string text, problem;
+  if (!read_file(options.file, text, problem)) {
+    err << fmt::format("error: cannot read {}: {}\n", options.file.string(), problem);
+    return 1;
+  }
+  const auto scene = motor::parse_scene(text);
+  if (!scene) {
+    err << fmt::format("error: line {}, column {}: {}\n", scene.error().line, scene.error().column,
+                       scene.error().message);
+    return 1;
+  }
+  out << (options.json ? scene_to_json(*scene) : summarize(*scene)) << '\n';
+  return 0;
+}
+
+}  // namespace vorn::codegen::cli
