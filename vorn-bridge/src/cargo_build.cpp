@@ -23,17 +23,33 @@ namespace {
 using namespace motor;
 
 // One stream of the compiler: each line is logged and sent until the connection ends.
+// The lines of one read are logged in one write and queued together.
 void forward_build_output(int fd, pid_t pid, bool is_stderr, const EventSender& events) {
   std::size_t count = 0;
-  const std::string_view label = is_stderr ? "err" : "out";
-  read_text_lines(fd, [&](std::string_view line) {
-    ++count;
-    if (events->closed()) {
-      if (is_stderr) err("[Build:{}] ⚠️ WS closed (stderr line {})", pid, count);
-      return false;
+  const auto prefix = fmt::format("[Build:{}:{}] ", pid, is_stderr ? "err" : "out");
+  std::string log_block;
+  std::vector<BridgeResponse> batch;
+  auto flush = [&] {
+    if (batch.empty()) return;
+    log_out(log_block);
+    events->send_all(std::move(batch));
+    log_block.clear();
+    batch.clear();
+  };
+  read_text_batches(fd, [&](std::span<const std::string_view> lines) {
+    for (const auto line : lines) {
+      ++count;
+      if (events->closed()) {
+        flush();
+        if (is_stderr) err("[Build:{}] ⚠️ WS closed (stderr line {})", pid, count);
+        return false;
+      }
+      if (!log_block.empty()) log_block += '\n';
+      log_block += prefix;
+      log_block += line;
+      batch.emplace_back(progress_line(std::string(line)));
     }
-    out("[Build:{}:{}] {}", pid, label, line);
-    events->send(progress_line(std::string(line)));
+    flush();
     return true;
   });
   out("[Build:{}] EOF {} — {} lines", pid, is_stderr ? "stderr" : "stdout", count);
