@@ -9,8 +9,16 @@
 #include <vorn/codegen/export.hpp>
 
 #include "export.hpp"
+#include "adb_command.hpp"
+#include "adb_detect.hpp"
+#include "android_requests.hpp"
+#include "cargo_build.hpp"
+#include "cargo_run_kill.hpp"
+#include "fs_requests.hpp"
 #include "log.hpp"
+#include "secret_redaction.hpp"
 #include "summaries.hpp"
+#include "watch_dir.hpp"
 
 namespace vorn::bridge {
 namespace {
@@ -25,10 +33,6 @@ constexpr std::size_t preview_chars = 160;
   ::_exit(0);
 }
 
-BridgeResponse not_available(const BridgeRequest& request) {
-  return response::Error{
-      fmt::format("{} n'est pas disponible dans cette version du bridge", type_name(request))};
-}
 
 }  // namespace
 
@@ -42,7 +46,6 @@ BridgeResponse execute_guarded(const BridgeRequest& request, const EventSender& 
 }
 
 BridgeResponse execute_request(const BridgeRequest& request, const EventSender& events) {
-  (void)events;
   if (std::holds_alternative<request::Ping>(request)) return response::Pong{};
   if (std::holds_alternative<request::Version>(request)) {
     return response::Version{std::string(bridge_version), protocol_version};
@@ -52,10 +55,31 @@ BridgeResponse execute_request(const BridgeRequest& request, const EventSender& 
   if (const auto* export_request = std::get_if<request::CodegenExport>(&request)) {
     return codegen_export(*export_request, codegen::executable_dir());
   }
-  if (std::holds_alternative<request::ApiCall>(request)) {
-    return response::Error{"ApiCall reçu comme requête — ce message doit être envoyé par le bridge"};
+  // Files
+  if (auto* r = std::get_if<request::ReadFile>(&request)) return read_file(*r);
+  if (auto* r = std::get_if<request::WriteFile>(&request)) return write_file(*r);
+  if (auto* r = std::get_if<request::ListDir>(&request)) return list_dir(*r);
+  if (auto* r = std::get_if<request::CreateDir>(&request)) return create_dir(*r);
+  if (auto* r = std::get_if<request::RemoveDir>(&request)) return remove_dir(*r);
+  if (auto* r = std::get_if<request::RemoveInProject>(&request)) return remove_in_project(*r);
+  if (auto* r = std::get_if<request::CopyFile>(&request)) return copy_file(*r);
+  if (auto* r = std::get_if<request::Exists>(&request)) return exists(*r);
+  if (auto* r = std::get_if<request::Canonicalize>(&request)) return canonicalize(*r);
+  if (auto* r = std::get_if<request::WatchDir>(&request)) return watch_dir(*r, events);
+  // Builds and processes
+  if (auto* r = std::get_if<request::CargoBuild>(&request)) return cargo_build(*r, events);
+  if (auto* r = std::get_if<request::CargoRun>(&request)) return cargo_run(*r);
+  if (auto* r = std::get_if<request::KillProcess>(&request)) return kill_process(*r);
+  // Android
+  if (std::holds_alternative<request::EnsureAndroidDebugKeystore>(request)) {
+    return ensure_debug_keystore_request();
   }
-  return not_available(request);
+  if (auto* r = std::get_if<request::CargoApkBuild>(&request)) return cargo_apk_build(*r, events);
+  if (auto* r = std::get_if<request::AdbCommand>(&request)) return adb_command(*r, events);
+  if (auto* r = std::get_if<request::FindLastApk>(&request)) return find_last_apk_request(*r);
+  if (std::holds_alternative<request::DetectAdb>(request)) return detect_adb_request();
+  // What is left is an ApiCall: the bridge sends those, it never takes one.
+  return response::Error{"ApiCall reçu comme requête — ce message doit être envoyé par le bridge"};
 }
 
 bool is_instant(const BridgeRequest& request) {
@@ -71,7 +95,7 @@ std::variant<ParsedRequest, BridgeResponse> begin_request(std::string_view text)
   if (!request) {
     err("[Bridge:{}] ❌ Invalid JSON: {}", tag, request.error());
     // 160 characters take at most 640 bytes of UTF-8.
-    err("  payload: {}", first_chars(std::string(text.substr(0, preview_chars * 4)), preview_chars));
+    err("  payload: {}", first_chars(redact_secrets(text.substr(0, preview_chars * 4)), preview_chars));
     return response::Error{fmt::format("Invalid JSON: {}", request.error())};
   }
   out("[Bridge:{}] ← {}", tag, request_summary(*request));

@@ -7,8 +7,23 @@ bool EventQueue::send(motor::BridgeResponse event) {
   {
     const std::lock_guard lock(mutex_);
     if (closed_) return false;
+    // The connection drains the queue until it finds it empty, so only the first event
+    // after that needs to wake it: a flood of lines costs one wake-up per batch.
+    if (items_.empty()) notify = notify_;
     items_.push_back(std::move(event));
-    notify = notify_;
+  }
+  if (notify) notify();
+  return true;
+}
+
+bool EventQueue::send_all(std::vector<motor::BridgeResponse> events) {
+  std::function<void()> notify;
+  {
+    const std::lock_guard lock(mutex_);
+    if (closed_) return false;
+    if (events.empty()) return true;
+    if (items_.empty()) notify = notify_;
+    for (auto& event : events) items_.push_back(std::move(event));
   }
   if (notify) notify();
   return true;

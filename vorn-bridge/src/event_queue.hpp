@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include <vorn/motor/bridge_protocol.hpp>
 
@@ -17,6 +18,8 @@ class EventQueue {
  public:
   // Queues the event for the connection; false once the connection has gone.
   bool send(motor::BridgeResponse event);
+  // Queues several events at once, in order (one lock and at most one wake-up).
+  bool send_all(std::vector<motor::BridgeResponse> events);
   bool closed() const;
 
   // Connection side.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "debug_form.hpp"
+
 namespace vorn::bridge {
 namespace {
 
@@ -11,32 +13,6 @@ template <typename... Fs>
 struct Overloaded : Fs... {
   using Fs::operator()...;
 };
-
-// A list printed as ["a", "b"], with quotes and control characters escaped.
-std::string list_form(const std::vector<std::string>& items) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += ", ";
-    text += '"';
-    for (const char c : items[i]) {
-      switch (c) {
-        case '"': text += "\\\""; break;
-        case '\\': text += "\\\\"; break;
-        case '\n': text += "\\n"; break;
-        case '\r': text += "\\r"; break;
-        case '\t': text += "\\t"; break;
-        default:
-          if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            text += fmt::format("\\u{{{:x}}}", static_cast<unsigned>(static_cast<unsigned char>(c)));
-          } else {
-            text += c;
-          }
-      }
-    }
-    text += '"';
-  }
-  return text + "]";
-}
 
 std::string option_form(const std::optional<bool>& value) {
   if (!value) return "None";

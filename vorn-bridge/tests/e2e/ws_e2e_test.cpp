@@ -97,12 +97,6 @@ TEST_F(WsServer, ConnectionsAreLoggedAndIndependent) {
   EXPECT_TRUE(out().wait_for("Disconnected from 127.0.0.1:", 2s));
 }
 
-TEST_F(WsServer, RequestsNotYetServedAnswerAClearError) {
-  WsClient client(bridge().ws_port());
-  EXPECT_EQ(client.request(R"({"type":"DetectAdb"})"),
-            R"({"type":"Error","message":"DetectAdb n'est pas disponible dans cette version du bridge"})");
-}
-
 TEST_F(WsServer, HugeMessagesAreAccepted) {
   WsClient client(bridge().ws_port());
   // A quarter gigabyte and a bit, as a large asset written in one message would be.
