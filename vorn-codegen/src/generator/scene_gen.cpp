@@ -78,7 +78,9 @@ void gen_kind_components(std::string_view ind, const SavedEntity& entity, std::s
       break;
     case EntityKind::GaussianSplat:
       line(out, "{}    super::gameplay::SplatTag {{ name: \"{}\" }},", ind, StrLit{name_or(entity, "GaussianSplat")});
-      line(out, "{}    Visibility::default(),", ind);
+      // A hidden splat already carries Visibility::Hidden; a second Visibility in the same bundle
+      // would make the spawn panic.
+      if (!entity.hidden) line(out, "{}    Visibility::default(),", ind);
       break;
     case EntityKind::Empty:
     case EntityKind::Ocean:
@@ -245,6 +247,8 @@ void gen_entity_recursive(std::size_t index, const std::vector<SavedEntity>& ent
 std::string gen_scene_rs(const motor::SavedScene& scene, [[maybe_unused]] std::string_view scene_path,
                          std::string_view lang) {
   std::string out = trimmed_end(banner_generated(lang));
+  // A spawned entity takes a few hundred bytes; one allocation up front spares the copies of growth.
+  out.reserve(out.size() + 1024 + scene.entities.size() * 512);
   out += '\n';
   line(out, "use bevy::prelude::*;");
   line(out, "");

@@ -22,10 +22,12 @@ std::string fixed(float value, int decimals);
 void append_fixed(std::string& out, float value, int decimals);
 
 // Body of a Rust string literal (without the quotes): backslash, double quote and control
-// characters escaped so that any text yields a valid literal.
+// characters escaped, and the direction-changing code points that rustc rejects written as
+// \u{...}, so that any text yields a valid literal.
 std::string escape_str(std::string_view text);
 
-// Text kept on a single line-comment line: line breaks and other control characters become spaces.
+// Text kept on a single line-comment line: line breaks and other control characters become
+// spaces; direction-changing code points are written as \u{...}.
 std::string one_line(std::string_view text);
 
 // Writes "{:.N}" of value to out; see fixed.
