@@ -7,6 +7,7 @@
 #include "codegen_templates.hpp"
 #include "generator/lines.hpp"
 #include "template_render.hpp"
+#include "unicode_text.hpp"
 #include "vorn/codegen/gameplay.hpp"
 #include "vorn/codegen/scene_gen.hpp"
 
@@ -75,9 +76,17 @@ void arm(const SavedEntity& entity, std::string& out) {
 
 std::string animation_node_variable(std::string_view animation_name) {
   std::string variable = "node_";
-  for (const char c : animation_name) {
-    const bool ascii_alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    variable += ascii_alnum ? static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) : '_';
+  std::size_t pos = 0;
+  while (pos < animation_name.size()) {
+    // One underscore per character, whatever its length in bytes.
+    const char32_t c = next_code_point(animation_name, pos);
+    if ((c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9')) {
+      variable += static_cast<char>(c);
+    } else if (c >= U'A' && c <= U'Z') {
+      variable += static_cast<char>(c - U'A' + U'a');
+    } else {
+      variable += '_';
+    }
   }
   return variable;
 }

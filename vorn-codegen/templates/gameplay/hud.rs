@@ -9,7 +9,7 @@ pub struct HudState {
 pub enum HudTag {
 @@tags@@}
 
-/// Posé sur le nœud racine de chaque élément du HUD.
+/// Posé sur le nœud dimensionné de chaque élément du HUD (parent de son texte ou de sa barre).
 #[derive(Component)]
 pub struct HudElement(pub HudTag);
 

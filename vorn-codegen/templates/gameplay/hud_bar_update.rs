@@ -1,4 +1,6 @@
 /// Remplissage de la barre @@index@@ : valeur / maximum, en pourcentage.
+// Non enregistrée par lib.rs : à ajouter aux systèmes Update du jeu.
+#[allow(dead_code)]
 pub fn update_hud_bar_@@index@@(
     state: Res<HudState>,
     elements: Query<(&HudElement, &Children)>,

@@ -1,4 +1,6 @@
 /// Texte de l'élément @@index@@ : la valeur liée, à chaque changement de `HudState`.
+// Non enregistrée par lib.rs : à ajouter aux systèmes Update du jeu.
+#[allow(dead_code)]
 pub fn update_hud_@@index@@(
     state: Res<HudState>,
     elements: Query<(&HudElement, &Children)>,

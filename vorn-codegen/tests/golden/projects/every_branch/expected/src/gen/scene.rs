@@ -314,7 +314,6 @@ pub fn setup_scene(mut commands: Commands, asset_server: Res<AssetServer>, mut m
     commands.spawn((
         Visibility::Hidden,
         super::gameplay::SplatTag { name: "GaussianSplat" },
-        Visibility::default(),
     ));
     // --- "Hero" ---
     commands.spawn((
