@@ -2,7 +2,7 @@
 // resident memory of each export, measured in a child process so that the runs do not share a
 // heap. The cost must grow linearly (the 100,000 export within 12 times the 10,000 one).
 //
-// Usage: export_bench [runs per size, default 3]
+// Usage: export_bench [runs per size, default 3]; KEEP=1 leaves the scenes and projects in /tmp.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,12 +66,12 @@ struct Measure {
 };
 
 // One export in a child process; its own peak memory comes back through wait4.
-Measure export_in_child(const vorn::codegen::ProjectConfig& config) {
+Measure export_in_child(const vorn::codegen::ProjectConfig& config, bool report_errors = true) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid == 0) {
     const auto files = vorn::codegen::generate_project(config);
-    if (!files) std::fprintf(stderr, "%s\n", files.error().display().c_str());
+    if (!files && report_errors) std::fprintf(stderr, "%s\n", files.error().display().c_str());
     ::_exit(files ? 0 : 1);
   }
   int status = 0;
@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
                                         .vorn_debug_path = (work / "vorn-debug").string(),
                                         .lang = "en",
                                         .assets_source = std::nullopt,
-                                        .icon_path = std::nullopt});
+                                        .icon_path = std::nullopt},
+                                       false);
   fmt::print("baseline process: peak {:.1f} MiB\n\n", static_cast<double>(idle.peak_kib) / 1024.0);
   fmt::print("{:>9} {:>11} {:>12} {:>10} {:>12} {:>13}\n", "entities", "scene (MB)", "scene.rs (MB)",
              "time (ms)", "peak (MiB)", "µs / entity");
@@ -136,6 +137,6 @@ int main(int argc, char** argv) {
     fmt::print("\n");
     previous = median;
   }
-  fs::remove_all(work);
+  if (std::getenv("KEEP") == nullptr) fs::remove_all(work);
   return 0;
 }
