@@ -30,8 +30,33 @@ set(VORN_CODEGEN_TEMPLATES
   project/registrations/splats.rs
   project/registrations/game_states.rs
   project/registrations/custom_shader.rs
-  stubs/gameplay.rs
-  stubs/splat_compute.rs
+  gameplay/header.rs
+  gameplay/physics/vertical.rs
+  gameplay/physics/movement_desktop.rs
+  gameplay/physics/movement_android.rs
+  gameplay/physics/camera_follow.rs
+  gameplay/kinematic/vertical.rs
+  gameplay/kinematic/movement_desktop.rs
+  gameplay/kinematic/movement_android.rs
+  gameplay/kinematic/camera_follow.rs
+  gameplay/touch_orbit.rs
+  gameplay/animation.rs
+  gameplay/custom_shader.rs
+  gameplay/custom_shader_group.rs
+  gameplay/hud.rs
+  gameplay/hud_label_update.rs
+  gameplay/hud_bar_update.rs
+  gameplay/trigger.rs
+  gameplay/path.rs
+  gameplay/particle.rs
+  gameplay/save_load.rs
+  gameplay/navigation.rs
+  gameplay/terrain.rs
+  gameplay/splat.rs
+  gameplay/splat.wgsl
+  gameplay/splat_prepass.wgsl
+  gameplay/splat_compute.rs
+  gameplay/splat_compute.wgsl
 )
 
 set(_templates_dir "${CMAKE_CURRENT_LIST_DIR}")

@@ -1,1 +1,0 @@
-@@banner@@//! Systèmes de gameplay de la scène.
