@@ -1,0 +1,140 @@
+#include "static_files.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "process/line_reader.hpp"
+
+namespace vorn::bridge {
+namespace {
+
+FileResponse not_found() { return {"Not Found", "404 Not Found", "text/plain"}; }
+FileResponse internal_error() {
+  return {"Internal Server Error", "500 Internal Server Error", "text/plain"};
+}
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool is_regular_file(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// A name from a request must stay inside the directory it is looked up in.
+bool stays_inside(std::string_view relative_name) {
+  std::size_t start = 0;
+  while (start <= relative_name.size()) {
+    const auto end = std::min(relative_name.find('/', start), relative_name.size());
+    if (relative_name.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::string join(std::string_view directory, std::string_view name) {
+  std::string joined(directory);
+  if (!joined.empty() && !joined.ends_with('/')) joined += '/';
+  joined += name;
+  return joined;
+}
+
+// Whole content of an open regular file, read until its end (files under /proc say size 0).
+bool read_all(int fd, std::size_t size_hint, std::string& content) {
+  content.resize(std::max<std::size_t>(size_hint, 4096));
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == content.size()) content.resize(content.size() * 2);
+    const ssize_t n = ::read(fd, content.data() + filled, content.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    filled += static_cast<std::size_t>(n);
+  }
+  content.resize(filled);
+  return true;
+}
+
+}  // namespace
+
+std::string url_decode(std::string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      const int high = hex_value(text[i + 1]);
+      const int low = hex_value(text[i + 2]);
+      if (high >= 0 && low >= 0) {
+        bytes += static_cast<char>(high * 16 + low);
+        i += 2;
+        continue;
+      }
+    }
+    bytes += text[i];
+  }
+  return to_utf8_lossy(bytes);
+}
+
+std::string_view mime_type(std::string_view path) {
+  while (path.size() > 1 && (path.ends_with('/') || path.ends_with("/."))) {
+    path.remove_suffix(path.ends_with('/') ? 1 : 2);
+  }
+  const auto name = path.substr(path.rfind('/') + 1);
+  const auto dot = name.rfind('.');
+  if (name == ".." || dot == std::string_view::npos || dot == 0) return "application/octet-stream";
+  const auto extension = name.substr(dot + 1);
+  if (extension == "js") return "application/javascript";
+  if (extension == "css") return "text/css";
+  if (extension == "png") return "image/png";
+  if (extension == "jpg" || extension == "jpeg") return "image/jpeg";
+  if (extension == "svg") return "image/svg+xml";
+  if (extension == "html") return "text/html; charset=utf-8";
+  if (extension == "wasm") return "application/wasm";
+  if (extension == "json") return "application/json";
+  return "application/octet-stream";
+}
+
+FileResponse read_file_response(const std::string& path) {
+  // A NUL cannot name a file.
+  if (path.find('\0') != std::string::npos) return not_found();
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return not_found();
+  // Non-blocking, so that a named pipe cannot hold a thread; only regular files are read,
+  // so that a device cannot stream forever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return internal_error();
+  FileResponse response{{}, "200 OK", mime_type(path)};
+  struct stat opened {};
+  const bool ok = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+                  read_all(fd, static_cast<std::size_t>(opened.st_size), response.body);
+  ::close(fd);
+  if (!ok) return internal_error();
+  return response;
+}
+
+FileResponse resolve_file(const StaticLookup& lookup, std::string_view raw_path) {
+  if (raw_path.starts_with("/fs?path=")) return read_file_response(url_decode(raw_path.substr(9)));
+  if (raw_path.starts_with("/fs/")) return read_file_response(url_decode(raw_path.substr(4)));
+
+  std::string relative = url_decode(raw_path);
+  relative.erase(0, relative.find_first_not_of('/'));
+  if (raw_path == "/" || raw_path.starts_with("/?")) relative = "index.html";
+  if (relative.find('\0') != std::string::npos || !stays_inside(relative)) return not_found();
+
+  if (const auto in_web_dir = join(lookup.web_dir, relative); is_regular_file(in_web_dir)) {
+    return read_file_response(in_web_dir);
+  }
+  if (lookup.working_dir_fallback && !relative.empty() && is_regular_file(relative)) {
+    return read_file_response(relative);
+  }
+  return not_found();
+}
+
+}  // namespace vorn::bridge

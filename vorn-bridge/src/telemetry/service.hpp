@@ -1,0 +1,43 @@
+// The telemetry service behind /telemetry: usage, machine and feedback reports, tickets,
+// the administrator pages and the heatmap.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/thread_pool.hpp>
+
+#include "db.hpp"
+
+namespace vorn::bridge {
+
+// What the service shares across requests.
+struct TelemetryContext {
+  std::shared_ptr<TelemetryDb> db;
+  std::string machine_uuid;                       // this bridge's own identity
+  boost::asio::thread_pool* blocking = nullptr;   // database, geo-IP lookups, tile downloads
+};
+
+// One request, borrowed for the duration of the call.
+struct TelemetryRequest {
+  std::string_view method;          // compared exactly
+  std::string_view path;            // the whole raw path, query included
+  std::string_view head;            // the request head as text, for any header a route needs
+  std::string_view body;            // UTF-8, invalid sequences replaced by U+FFFD
+  std::string_view client_address;  // after the forwarding rule of the HTTP server
+};
+
+struct TelemetryResponse {
+  std::string_view content_type;  // a static text
+  std::uint16_t status = 200;
+  std::string body;
+};
+
+// Never fails: every outcome is a response.
+boost::asio::awaitable<TelemetryResponse> handle_telemetry(const TelemetryContext& context,
+                                                           TelemetryRequest request);
+
+}  // namespace vorn::bridge
