@@ -23,9 +23,11 @@ std::string single_line(std::string_view text) {
   return line;
 }
 
-HttpResponse with_type(std::string_view status_text, std::string_view content_type, std::string body) {
-  auto head = fmt::format("HTTP/1.1 {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}\r\n",
-                          status_text, single_line(content_type), body.size(), common_block);
+HttpResponse with_type(std::string_view status_text, std::string_view content_type, std::string body,
+                       std::string_view extra_header = {}) {
+  const auto extra = extra_header.empty() ? std::string() : single_line(extra_header) + "\r\n";
+  auto head = fmt::format("HTTP/1.1 {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}{}\r\n",
+                          status_text, single_line(content_type), body.size(), extra, common_block);
   return {std::move(head), std::move(body)};
 }
 
@@ -65,8 +67,9 @@ HttpResponse json_response(std::uint16_t code, std::string body) {
   return with_type(status_text(code), "application/json", std::move(body));
 }
 
-HttpResponse typed_response(std::uint16_t code, std::string_view content_type, std::string body) {
-  return with_type(status_text(code), content_type, std::move(body));
+HttpResponse typed_response(std::uint16_t code, std::string_view content_type, std::string body,
+                            std::string_view extra_header) {
+  return with_type(status_text(code), content_type, std::move(body), extra_header);
 }
 
 HttpResponse status_text_response(std::string_view status_text, std::string_view content_type,

@@ -24,8 +24,10 @@ HttpResponse forbidden_response(std::string body);
 HttpResponse fixed_json_response(std::string body);
 // Any code with a JSON body (play routes).
 HttpResponse json_response(std::uint16_t code, std::string body);
-// Any code and content type (telemetry, screenshots, the editor's answers).
-HttpResponse typed_response(std::uint16_t code, std::string_view content_type, std::string body);
+// Any code and content type (telemetry, screenshots, the editor's answers). `extra_header`, when
+// not empty, is one more "Name: value" line (the telemetry service's WWW-Authenticate).
+HttpResponse typed_response(std::uint16_t code, std::string_view content_type, std::string body,
+                            std::string_view extra_header = {});
 // A whole status text such as "404 Not Found" (static files).
 HttpResponse status_text_response(std::string_view status_text, std::string_view content_type,
                                   std::string body);

@@ -81,8 +81,8 @@ asio::awaitable<HttpResponse> telemetry(HttpServerContext& context, const HttpHe
                                         std::string_view peer_text) {
   const auto client = client_address(head.text, peer_text);
   auto answer = co_await handle_telemetry(
-      context.telemetry, TelemetryRequest{head.method, head.path, head.text, body, client});
-  co_return typed_response(answer.status, answer.content_type, std::move(answer.body));
+      context.telemetry, TelemetryRequest{head.method, head.path, head.text, body, client, peer_text});
+  co_return typed_response(answer.status, answer.content_type, std::move(answer.body), answer.extra_header);
 }
 
 asio::awaitable<HttpResponse> host_info(HttpServerContext& context) {

@@ -127,7 +127,7 @@ int run_bridge(int argc, const char* const* argv) {
   }
   auto http_context = std::make_shared<HttpServerContext>(HttpServerContext{
       web_dir, proxy, std::make_shared<GameProcess>(),
-      std::make_shared<GameDebugState>(io.get_executor()), TelemetryContext{db, machine_uuid, &blocking},
+      std::make_shared<GameDebugState>(io.get_executor()), make_telemetry_context(db, machine_uuid, blocking, telemetry_settings_from_env()),
       policy, &blocking, public_ip_urls_from_env()});
   asio::co_spawn(io, serve_static(*http_address, http_context), record_outcome(outcome));
   out("Open http://{} in your browser", to_string(*http_address));
