@@ -23,10 +23,14 @@ std::string single_line(std::string_view text) {
   return line;
 }
 
+std::string typed_head(std::string_view status_text, std::string_view content_type, std::uint64_t length) {
+  return fmt::format("HTTP/1.1 {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}\r\n", status_text,
+                     single_line(content_type), length, common_block);
+}
+
 HttpResponse with_type(std::string_view status_text, std::string_view content_type, std::string body) {
-  auto head = fmt::format("HTTP/1.1 {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}\r\n",
-                          status_text, single_line(content_type), body.size(), common_block);
-  return {std::move(head), std::move(body)};
+  auto head = typed_head(status_text, content_type, body.size());
+  return {std::move(head), std::move(body), std::nullopt};
 }
 
 std::string status_text(std::uint16_t code) { return fmt::format("{} {}", code, reason_phrase(code)); }
@@ -50,7 +54,7 @@ std::string_view reason_phrase(std::uint16_t code) {
 }
 
 HttpResponse preflight_response() {
-  return {fmt::format("HTTP/1.1 204 No Content\r\n{}Content-Length: 0\r\n\r\n", common_block), {}};
+  return {fmt::format("HTTP/1.1 204 No Content\r\n{}Content-Length: 0\r\n\r\n", common_block), {}, std::nullopt};
 }
 
 HttpResponse forbidden_response(std::string body) {
@@ -72,6 +76,11 @@ HttpResponse typed_response(std::uint16_t code, std::string_view content_type, s
 HttpResponse status_text_response(std::string_view status_text, std::string_view content_type,
                                   std::string body) {
   return with_type(status_text, content_type, std::move(body));
+}
+
+HttpResponse status_text_response(std::string_view status_text, std::string_view content_type, OpenFile file) {
+  auto head = typed_head(status_text, content_type, file.size());
+  return {std::move(head), {}, std::move(file)};
 }
 
 }  // namespace vorn::bridge

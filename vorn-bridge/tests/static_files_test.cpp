@@ -131,6 +131,25 @@ TEST_F(ResolveFile, FileSystemPaths) {
   EXPECT_EQ(get("/fs/notes.txt%00.png").status_text, "404 Not Found");
 }
 
+TEST_F(ResolveFile, LargeFilesAreSentFromTheOpenFile) {
+  const std::string at_limit(inline_file_limit, 'a');
+  const std::string beyond(inline_file_limit + 1, 'b');
+  dir.write("web/at_limit.js", at_limit);
+  dir.write("web/beyond.wasm", beyond);
+  const auto small = get("/at_limit.js");
+  EXPECT_EQ(small.body, at_limit);
+  EXPECT_FALSE(small.file);
+  const auto large = get("/beyond.wasm");
+  EXPECT_EQ(large.status_text, "200 OK");
+  EXPECT_EQ(large.content_type, "application/wasm");
+  EXPECT_TRUE(large.body.empty());
+  ASSERT_TRUE(large.file);
+  EXPECT_EQ(large.file->size(), beyond.size());
+  std::string content(beyond.size(), '\0');
+  EXPECT_EQ(::pread(large.file->fd(), content.data(), content.size(), 0), static_cast<ssize_t>(beyond.size()));
+  EXPECT_EQ(content, beyond);
+}
+
 TEST_F(ResolveFile, UnreadableAndSpecialFiles) {
   if (::geteuid() != 0) {
     dir.write("locked.txt", "x");
