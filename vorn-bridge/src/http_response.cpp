@@ -23,12 +23,17 @@ std::string single_line(std::string_view text) {
   return line;
 }
 
-HttpResponse with_type(std::string_view status_text, std::string_view content_type, std::string body,
+std::string typed_head(std::string_view status_text, std::string_view content_type, std::uint64_t length,
                        std::string_view extra_header = {}) {
   const auto extra = extra_header.empty() ? std::string() : single_line(extra_header) + "\r\n";
-  auto head = fmt::format("HTTP/1.1 {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}{}\r\n",
-                          status_text, single_line(content_type), body.size(), extra, common_block);
-  return {std::move(head), std::move(body)};
+  return fmt::format("HTTP/1.1 {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}{}\r\n", status_text,
+                     single_line(content_type), length, extra, common_block);
+}
+
+HttpResponse with_type(std::string_view status_text, std::string_view content_type, std::string body,
+                       std::string_view extra_header = {}) {
+  auto head = typed_head(status_text, content_type, body.size(), extra_header);
+  return {std::move(head), std::move(body), std::nullopt};
 }
 
 std::string status_text(std::uint16_t code) { return fmt::format("{} {}", code, reason_phrase(code)); }
@@ -52,7 +57,7 @@ std::string_view reason_phrase(std::uint16_t code) {
 }
 
 HttpResponse preflight_response() {
-  return {fmt::format("HTTP/1.1 204 No Content\r\n{}Content-Length: 0\r\n\r\n", common_block), {}};
+  return {fmt::format("HTTP/1.1 204 No Content\r\n{}Content-Length: 0\r\n\r\n", common_block), {}, std::nullopt};
 }
 
 HttpResponse forbidden_response(std::string body) {
@@ -75,6 +80,11 @@ HttpResponse typed_response(std::uint16_t code, std::string_view content_type, s
 HttpResponse status_text_response(std::string_view status_text, std::string_view content_type,
                                   std::string body) {
   return with_type(status_text, content_type, std::move(body));
+}
+
+HttpResponse status_text_response(std::string_view status_text, std::string_view content_type, OpenFile file) {
+  auto head = typed_head(status_text, content_type, file.size());
+  return {std::move(head), {}, std::move(file)};
 }
 
 }  // namespace vorn::bridge

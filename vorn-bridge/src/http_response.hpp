@@ -3,14 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "open_file.hpp"
 
 namespace vorn::bridge {
 
 struct HttpResponse {
   std::string head;  // status line and headers, ending with the empty line
   std::string body;
+  std::optional<OpenFile> file;  // instead of `body`: sent from the file after the head
 };
 
 // "Created", "Not Found", ...; "OK" for every code without a phrase of its own.
@@ -31,5 +35,7 @@ HttpResponse typed_response(std::uint16_t code, std::string_view content_type, s
 // A whole status text such as "404 Not Found" (static files).
 HttpResponse status_text_response(std::string_view status_text, std::string_view content_type,
                                   std::string body);
+// The same with the body sent from an open file.
+HttpResponse status_text_response(std::string_view status_text, std::string_view content_type, OpenFile file);
 
 }  // namespace vorn::bridge

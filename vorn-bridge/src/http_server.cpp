@@ -33,10 +33,11 @@ using asio::ip::tcp;
 using namespace asio::experimental::awaitable_operators;
 constexpr auto as_tuple = asio::as_tuple(asio::use_awaitable);
 
-// After the answer, what the client still sends is read and dropped for a moment, so that
-// closing with unread data does not reset the connection under the answer.
+// After the answer, what the client still sends is read and dropped for a moment.
 constexpr auto linger_time = std::chrono::seconds(2);
 constexpr std::size_t linger_bytes = 1'048'576;
+// Connections taken from the listen queue in one go.
+constexpr int accept_burst = 64;
 
 // Reads the head; nothing when the peer goes away or the head grows too large.
 asio::awaitable<std::optional<HeadReader>> read_head(tcp::socket& socket) {
@@ -53,18 +54,25 @@ asio::awaitable<std::optional<HeadReader>> read_head(tcp::socket& socket) {
   }
 }
 
+// One request on its connection.
+struct Exchange {
+  tcp::socket& socket;
+  const HeadReader& reader;
+  std::uint64_t body_received;  // body bytes taken from the client so far
+};
+
 // The body: what came with the head, then reads until the expected length; a short body
 // is used as it is.
-asio::awaitable<std::string> read_body(tcp::socket& socket, std::string_view received,
-                                       std::uint64_t expected) {
-  std::string body(received);
+asio::awaitable<std::string> read_body(Exchange& exchange, std::uint64_t expected) {
+  std::string body(exchange.reader.body_start());
   std::array<char, http_read_chunk> chunk;
   while (body.size() < expected) {
     const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(expected - body.size(), chunk.size()));
-    auto [error, bytes] = co_await socket.async_read_some(asio::buffer(chunk.data(), wanted), as_tuple);
+    auto [error, bytes] = co_await exchange.socket.async_read_some(asio::buffer(chunk.data(), wanted), as_tuple);
     if (error || bytes == 0) break;
     body.append(chunk.data(), bytes);
   }
+  exchange.body_received = body.size();
   co_return to_utf8_lossy(body);
 }
 
@@ -98,11 +106,12 @@ asio::awaitable<HttpResponse> static_file(HttpServerContext& context, const Http
     return resolve_file(StaticLookup{context.web_dir, fallback}, head.path);
   };
   auto file = co_await run_blocking(*context.blocking, resolve);
+  if (file.file) co_return status_text_response(file.status_text, file.content_type, std::move(*file.file));
   co_return status_text_response(file.status_text, file.content_type, std::move(file.body));
 }
 
-asio::awaitable<HttpResponse> answer(tcp::socket& socket, const HeadReader& reader, const HttpHead& head,
-                                     std::string_view peer_text, HttpServerContext& context) {
+asio::awaitable<HttpResponse> answer(Exchange& exchange, const HttpHead& head, std::string_view peer_text,
+                                     HttpServerContext& context) {
   const auto route = route_request(head.method, head.path);
   if (route == Route::preflight) co_return preflight_response();
   const RequestSource source{peer_text, find_header(head.text, "origin"), find_header(head.text, "host")};
@@ -111,7 +120,7 @@ asio::awaitable<HttpResponse> answer(tcp::socket& socket, const HeadReader& read
   }
   std::string body;
   if (route_reads_body(route)) {
-    body = co_await read_body(socket, reader.body_start(), expected_body_length(head.text));
+    body = co_await read_body(exchange, expected_body_length(head.text));
   }
   switch (route) {
     case Route::host_info:
@@ -144,21 +153,72 @@ asio::awaitable<void> drain(tcp::socket& socket) {
   }
 }
 
+// Sends a large file after its head: the kernel copies it, on the blocking pool since the
+// file may have to come from disk, and this waits whenever the socket is full.
+asio::awaitable<bool> send_file(tcp::socket& socket, const OpenFile& file, asio::thread_pool& blocking) {
+  boost::system::error_code error;
+  socket.native_non_blocking(true, error);
+  if (error) co_return false;
+  std::uint64_t offset = 0;
+  auto send_part = [&socket, &file, &offset] { return send_file_part(socket.native_handle(), file, offset); };
+  for (;;) {
+    const auto progress = co_await run_blocking(blocking, send_part);
+    switch (progress) {
+      case SendProgress::done: co_return true;
+      case SendProgress::failed: co_return false;
+      case SendProgress::socket_full: break;
+    }
+    auto [wait_error] = co_await socket.async_wait(tcp::socket::wait_write, as_tuple);
+    if (wait_error) co_return false;
+  }
+}
+
+// The head, then the body; false when the client did not take it all.
+asio::awaitable<bool> write_response(tcp::socket& socket, const HttpResponse& response,
+                                     asio::thread_pool& blocking) {
+  if (response.file) {
+    auto [error, written] = co_await asio::async_write(socket, asio::buffer(response.head), as_tuple);
+    (void)written;
+    if (error) co_return false;
+    co_return co_await send_file(socket, *response.file, blocking);
+  }
+  const std::array buffers{asio::buffer(response.head), asio::buffer(response.body)};
+  auto [error, written] = co_await asio::async_write(socket, buffers, as_tuple);
+  (void)written;
+  co_return !error;
+}
+
+// Whether the client may still be sending: a body it announced and we did not take, or
+// bytes already waiting (a second request).
+bool client_may_send_more(const Exchange& exchange, const HttpHead& head) {
+  boost::system::error_code error;
+  return parse_content_length(head.text).value_or(0) > exchange.body_received ||
+         exchange.socket.available(error) > 0;
+}
+
 asio::awaitable<void> handle_http_connection(tcp::socket socket, std::string peer_text,
                                              std::shared_ptr<HttpServerContext> context) {
   auto reader = co_await read_head(socket);
   if (!reader) co_return;
   const auto head = parse_head(reader->head_bytes());
-  const auto response = co_await answer(socket, *reader, head, peer_text, *context);
-
-  const std::array buffers{asio::buffer(response.head), asio::buffer(response.body)};
-  auto [write_error, written] = co_await asio::async_write(socket, buffers, as_tuple);
-  (void)written;
-  if (write_error) co_return;
+  Exchange exchange{socket, *reader, reader->body_start().size()};
+  const auto response = co_await answer(exchange, head, peer_text, *context);
+  if (!co_await write_response(socket, response, *context->blocking)) co_return;
   boost::system::error_code ignored;
   socket.shutdown(tcp::socket::shutdown_send, ignored);
+  // Closing with unread bytes would reset the connection and could destroy the answer
+  // before the client reads it: drain for a moment first.
+  if (!client_may_send_more(exchange, head)) co_return;
   asio::steady_timer linger(socket.get_executor(), linger_time);
   co_await (drain(socket) || linger.async_wait(as_tuple));
+}
+
+void start_connection(tcp::socket socket, const Endpoint& peer, const std::shared_ptr<HttpServerContext>& context) {
+  boost::system::error_code ignored;
+  socket.set_option(tcp::no_delay(true), ignored);
+  const auto executor = socket.get_executor();
+  asio::co_spawn(executor, handle_http_connection(std::move(socket), peer.address().to_string(), context),
+                 asio::detached);
 }
 
 }  // namespace
@@ -172,19 +232,22 @@ asio::awaitable<void> serve_static(Endpoint address, std::shared_ptr<HttpServerC
   acceptor.listen(asio::socket_base::max_listen_connections);
   out("Static HTTP on http://{} (directory: {})", to_string(address), context->web_dir);
 
+  acceptor.non_blocking(true);
   for (;;) {
     tcp::socket socket(executor);
     Endpoint peer;
     auto [error] = co_await acceptor.async_accept(socket, peer, as_tuple);
-    if (error) {
-      if (!is_transient_accept_error(error)) throw boost::system::system_error(error);
-      co_await pause_after_accept_error(executor, error);
-      continue;
+    // With one connection per request, clients arrive in bursts: take every connection
+    // already waiting before going back to the scheduler.
+    for (int taken = 1; !error; ++taken) {
+      start_connection(std::move(socket), peer, context);
+      if (taken == accept_burst) break;
+      socket = tcp::socket(executor);
+      acceptor.accept(socket, peer, error);
     }
-    boost::system::error_code ignored;
-    socket.set_option(tcp::no_delay(true), ignored);
-    asio::co_spawn(executor, handle_http_connection(std::move(socket), peer.address().to_string(), context),
-                   asio::detached);
+    if (!error || error == asio::error::would_block || error == asio::error::try_again) continue;
+    if (!is_transient_accept_error(error)) throw boost::system::system_error(error);
+    co_await pause_after_accept_error(executor, error);
   }
 }
 

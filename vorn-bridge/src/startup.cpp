@@ -125,10 +125,10 @@ int run_bridge(int argc, const char* const* argv) {
     err("⚠️  --dangerously-allow-remote enabled: any machine that can reach");
     err("⚠️  this port can read/write files and launch processes.");
   }
+  auto telemetry = make_telemetry_context(db, machine_uuid, blocking, telemetry_settings_from_env());
   auto http_context = std::make_shared<HttpServerContext>(HttpServerContext{
-      web_dir, proxy, std::make_shared<GameProcess>(),
-      std::make_shared<GameDebugState>(io.get_executor()), make_telemetry_context(db, machine_uuid, blocking, telemetry_settings_from_env()),
-      policy, &blocking, public_ip_urls_from_env()});
+      web_dir, proxy, std::make_shared<GameProcess>(), std::make_shared<GameDebugState>(io.get_executor()),
+      std::move(telemetry), policy, &blocking, public_ip_urls_from_env()});
   asio::co_spawn(io, serve_static(*http_address, http_context), record_outcome(outcome));
   out("Open http://{} in your browser", to_string(*http_address));
 

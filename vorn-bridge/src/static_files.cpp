@@ -11,9 +11,9 @@
 namespace vorn::bridge {
 namespace {
 
-FileResponse not_found() { return {"Not Found", "404 Not Found", "text/plain"}; }
+FileResponse not_found() { return {"Not Found", std::nullopt, "404 Not Found", "text/plain"}; }
 FileResponse internal_error() {
-  return {"Internal Server Error", "500 Internal Server Error", "text/plain"};
+  return {"Internal Server Error", std::nullopt, "500 Internal Server Error", "text/plain"};
 }
 
 int hex_value(char c) {
@@ -46,20 +46,60 @@ std::string join(std::string_view directory, std::string_view name) {
   return joined;
 }
 
-// Whole content of an open regular file, read until its end (files under /proc say size 0).
-bool read_all(int fd, std::size_t size_hint, std::string& content) {
-  content.resize(std::max<std::size_t>(size_hint, 4096));
-  std::size_t filled = 0;
+// Reads into `content` from `filled` until the end of the file, growing it as needed;
+// the bytes are not zeroed first (large files would pay for it on every request).
+bool read_to_end(int fd, std::string& content, std::size_t filled, std::size_t capacity) {
   for (;;) {
-    if (filled == content.size()) content.resize(content.size() * 2);
-    const ssize_t n = ::read(fd, content.data() + filled, content.size() - filled);
+    bool failed = false;
+    bool at_end = false;
+    content.resize_and_overwrite(capacity, [&](char* data, std::size_t size) {
+      while (filled < size) {
+        const ssize_t n = ::read(fd, data + filled, size - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+          failed = n < 0;
+          at_end = true;
+          break;
+        }
+        filled += static_cast<std::size_t>(n);
+      }
+      return filled;
+    });
+    if (failed) return false;
+    if (at_end) return true;
+    capacity *= 2;
+  }
+}
+
+// Whole content of an open regular file: its announced size in one go, then a check that
+// nothing follows (files under /proc announce 0 and are read to their end).
+bool read_all(int fd, std::size_t size_hint, std::string& content) {
+  if (size_hint == 0) return read_to_end(fd, content, 0, 4096);
+  std::size_t filled = 0;
+  bool failed = false;
+  content.resize_and_overwrite(size_hint, [&](char* data, std::size_t size) {
+    while (filled < size) {
+      const ssize_t n = ::read(fd, data + filled, size - filled);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        failed = n < 0;
+        break;
+      }
+      filled += static_cast<std::size_t>(n);
+    }
+    return filled;
+  });
+  if (failed) return false;
+  if (filled < size_hint) return true;  // shorter than announced: what is there
+  char probe[512];
+  for (;;) {
+    const ssize_t n = ::read(fd, probe, sizeof probe);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
-    if (n == 0) break;
-    filled += static_cast<std::size_t>(n);
+    if (n == 0) return true;
+    content.append(probe, static_cast<std::size_t>(n));  // grew since it was looked at
+    return read_to_end(fd, content, content.size(), content.size() * 2);
   }
-  content.resize(filled);
-  return true;
 }
 
 }  // namespace
@@ -110,12 +150,17 @@ FileResponse read_file_response(const std::string& path) {
   // so that a device cannot stream forever.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return internal_error();
-  FileResponse response{{}, "200 OK", mime_type(path)};
   struct stat opened {};
-  const bool ok = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-                  read_all(fd, static_cast<std::size_t>(opened.st_size), response.body);
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    ::close(fd);
+    return internal_error();
+  }
+  const auto size = static_cast<std::uint64_t>(opened.st_size);
+  if (size > inline_file_limit) return {{}, OpenFile(fd, size), "200 OK", mime_type(path)};
+  FileResponse response{{}, std::nullopt, "200 OK", mime_type(path)};
+  const bool read = read_all(fd, static_cast<std::size_t>(size), response.body);
   ::close(fd);
-  if (!ok) return internal_error();
+  if (!read) return internal_error();
   return response;
 }
 

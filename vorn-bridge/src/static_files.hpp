@@ -2,14 +2,21 @@
 // and any local file named through the /fs/ and /fs?path= forms.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "open_file.hpp"
+
 namespace vorn::bridge {
 
+// Files up to this size are read whole into memory; larger ones are sent from the open file.
+inline constexpr std::uint64_t inline_file_limit = 128 * 1024;
+
 struct FileResponse {
-  std::string body;
-  std::string_view status_text;   // "200 OK", "404 Not Found" or "500 Internal Server Error"
+  std::string body;              // the content, or a short plain-text message
+  std::optional<OpenFile> file;  // instead of `body`: a large file, sent from its descriptor
+  std::string_view status_text;  // "200 OK", "404 Not Found" or "500 Internal Server Error"
   std::string_view content_type;
 };
 
