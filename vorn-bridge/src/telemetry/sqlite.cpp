@@ -106,6 +106,8 @@ std::expected<void, Error> Statement::run() {
   }
 }
 
+int Statement::column_count() const { return sqlite3_column_count(stmt_); }
+
 Statement::Type Statement::column_type(int column) const {
   switch (sqlite3_column_type(stmt_, column)) {
     case SQLITE_INTEGER: return Type::integer;

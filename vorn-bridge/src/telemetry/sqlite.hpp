@@ -69,6 +69,7 @@ class Statement {
   // Steps to completion (for statements that return no rows).
   std::expected<void, Error> run();
 
+  int column_count() const;
   enum class Type { integer, real, text, blob, null };
   Type column_type(int column) const;
   bool is_null(int column) const;
