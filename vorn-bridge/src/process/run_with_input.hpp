@@ -17,7 +17,8 @@ struct InputRun {
   bool timed_out = false;  // killed at the time limit
 };
 
-// `options` should pipe standard input and standard error. The error is the system's text
+// `options` should pipe standard input and standard error. SIGPIPE must be ignored (the
+// bridge does so at start), so that a command that stops reading fails the write instead. The error is the system's text
 // when the command could not start or its input could not be written.
 std::expected<InputRun, std::string> run_with_input(const SpawnOptions& options, std::string_view input,
                                                     std::chrono::milliseconds timeout);
