@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the HTTP head reader in reads cut where the input says, and checks
 // that the outcome never depends on where the reads were cut; then runs everything that reads
 // the head and the path, and checks that decoded paths are valid UTF-8.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -30,7 +31,14 @@ Outcome read_in_chunks(std::string_view bytes, std::uint8_t cut_seed) {
   while (!bytes.empty()) {
     const auto piece = bytes.substr(0, std::min(chunk, bytes.size()));
     bytes.remove_prefix(piece.size());
-    state = reader.append(piece);
+    // Odd seeds read in place, as the server does; even ones append.
+    if (cut_seed % 2 == 1 && piece.size() <= http_read_chunk) {
+      const auto room = reader.prepare();
+      std::copy(piece.begin(), piece.end(), room.begin());
+      state = reader.commit(piece.size());
+    } else {
+      state = reader.append(piece);
+    }
     if (state != HeadReader::State::incomplete) break;
     chunk = 1 + (chunk * 31 + cut_seed) % http_read_chunk;
   }
@@ -50,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
 
   const auto whole = read_in_chunks(bytes, 0);
-  const auto split = read_in_chunks(bytes, seed | 1);
+  const auto split = read_in_chunks(bytes, seed == 0 ? 1 : seed);
   // Within the head bound, where the reads are cut changes nothing, except that a split
   // read stops with the read that completed the head.
   if (bytes.size() <= max_head_bytes) {

@@ -4,11 +4,16 @@
 // temporary with captures twice when it appears in a co_await expression.
 #pragma once
 
+#include <exception>
 #include <type_traits>
 #include <utility>
 
 #include <boost/asio/awaitable.hpp>
-#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/async_result.hpp>
+#include <boost/asio/associated_executor.hpp>
+#include <boost/asio/execution/outstanding_work.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/prefer.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
@@ -18,8 +23,26 @@ template <class Work>
 boost::asio::awaitable<std::invoke_result_t<Work&>> run_blocking(boost::asio::thread_pool& pool,
                                                                  Work& work) {
   using Result = std::invoke_result_t<Work&>;
-  co_return co_await boost::asio::co_spawn(
-      pool, [&work]() -> boost::asio::awaitable<Result> { co_return work(); },
+  // A plain post to the pool and back: cheaper than a coroutine of its own there.
+  // A failure of the work is rethrown in the awaiting coroutine.
+  co_return co_await boost::asio::async_initiate<const boost::asio::use_awaitable_t<>&,
+                                                 void(std::exception_ptr, Result)>(
+      [&pool, &work](auto handler) {
+        auto home = boost::asio::prefer(boost::asio::get_associated_executor(handler),
+                                        boost::asio::execution::outstanding_work.tracked);
+        boost::asio::post(pool, [&work, handler = std::move(handler), home = std::move(home)]() mutable {
+          std::exception_ptr failure;
+          Result result{};
+          try {
+            result = work();
+          } catch (...) {
+            failure = std::current_exception();
+          }
+          boost::asio::post(home, [handler = std::move(handler), failure, result = std::move(result)]() mutable {
+            std::move(handler)(failure, std::move(result));
+          });
+        });
+      },
       boost::asio::use_awaitable);
 }
 

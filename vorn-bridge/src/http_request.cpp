@@ -55,14 +55,34 @@ std::optional<std::size_t> find_header_end(std::string_view buffer) {
 
 HeadReader::State HeadReader::append(std::string_view bytes) {
   if (end_) return State::complete;
-  // Only the new bytes and the three before them can complete the terminator.
-  const std::size_t scan_from = buffer_.size() < 3 ? 0 : buffer_.size() - 3;
+  const std::size_t start = used_;
+  buffer_.resize(used_);
   buffer_.append(bytes);
-  if (const auto found = find_header_end(std::string_view(buffer_).substr(scan_from))) {
-    end_ = scan_from + *found;
+  used_ = buffer_.size();
+  return scan_from(start);
+}
+
+std::span<char> HeadReader::prepare() {
+  buffer_.resize(used_ + http_read_chunk);
+  return std::span(buffer_.data() + used_, http_read_chunk);
+}
+
+HeadReader::State HeadReader::commit(std::size_t bytes) {
+  if (end_) return State::complete;
+  const std::size_t start = used_;
+  used_ += std::min(bytes, buffer_.size() - used_);
+  buffer_.resize(used_);
+  return scan_from(start);
+}
+
+HeadReader::State HeadReader::scan_from(std::size_t start) {
+  // Only the new bytes and the three before them can complete the terminator.
+  const std::size_t from = start < 3 ? 0 : start - 3;
+  if (const auto found = find_header_end(std::string_view(buffer_).substr(from))) {
+    end_ = from + *found;
     return State::complete;
   }
-  return buffer_.size() > max_head_bytes ? State::too_large : State::incomplete;
+  return used_ > max_head_bytes ? State::too_large : State::incomplete;
 }
 
 HttpHead parse_head(std::string_view head_bytes) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,12 +25,20 @@ class HeadReader {
   HeadReader() { buffer_.reserve(8192); }
   State append(std::string_view bytes);
 
+  // Reading straight into the buffer: room for the next read of at most `http_read_chunk`
+  // bytes, then the number of bytes it brought.
+  std::span<char> prepare();
+  State commit(std::size_t bytes);
+
   // Valid once complete: the bytes before the terminator, and those after it.
   std::string_view head_bytes() const { return std::string_view(buffer_).substr(0, *end_); }
   std::string_view body_start() const { return std::string_view(buffer_).substr(*end_ + 4); }
 
  private:
+  State scan_from(std::size_t start);
+
   std::string buffer_;
+  std::size_t used_ = 0;
   std::optional<std::size_t> end_;
 };
 

@@ -42,11 +42,11 @@ constexpr int accept_burst = 64;
 // Reads the head; nothing when the peer goes away or the head grows too large.
 asio::awaitable<std::optional<HeadReader>> read_head(tcp::socket& socket) {
   HeadReader reader;
-  std::array<char, http_read_chunk> chunk;
   for (;;) {
-    auto [error, bytes] = co_await socket.async_read_some(asio::buffer(chunk), as_tuple);
+    const auto room = reader.prepare();
+    auto [error, bytes] = co_await socket.async_read_some(asio::buffer(room.data(), room.size()), as_tuple);
     if (error || bytes == 0) co_return std::nullopt;
-    switch (reader.append(std::string_view(chunk.data(), bytes))) {
+    switch (reader.commit(bytes)) {
       case HeadReader::State::complete: co_return reader;
       case HeadReader::State::too_large: co_return std::nullopt;
       case HeadReader::State::incomplete: break;
@@ -214,8 +214,6 @@ asio::awaitable<void> handle_http_connection(tcp::socket socket, std::string pee
 }
 
 void start_connection(tcp::socket socket, const Endpoint& peer, const std::shared_ptr<HttpServerContext>& context) {
-  boost::system::error_code ignored;
-  socket.set_option(tcp::no_delay(true), ignored);
   const auto executor = socket.get_executor();
   asio::co_spawn(executor, handle_http_connection(std::move(socket), peer.address().to_string(), context),
                  asio::detached);
@@ -229,6 +227,8 @@ asio::awaitable<void> serve_static(Endpoint address, std::shared_ptr<HttpServerC
   acceptor.open(address.protocol());
   acceptor.set_option(asio::socket_base::reuse_address(true));
   acceptor.bind(address);
+  // Accepted connections inherit it: a head written apart from its body is not held back.
+  acceptor.set_option(tcp::no_delay(true));
   acceptor.listen(asio::socket_base::max_listen_connections);
   out("Static HTTP on http://{} (directory: {})", to_string(address), context->web_dir);
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <span>
 
 #include "process/line_reader.hpp"
 
@@ -21,11 +22,6 @@ int hex_value(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-bool is_regular_file(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 // A name from a request must stay inside the directory it is looked up in.
@@ -71,8 +67,9 @@ bool read_to_end(int fd, std::string& content, std::size_t filled, std::size_t c
   }
 }
 
-// Whole content of an open regular file: its announced size in one go, then a check that
-// nothing follows (files under /proc announce 0 and are read to their end).
+// Whole content of an open regular file: the size it announced (a file that grows while
+// it is read is taken as it was looked at); files under /proc announce 0 and are read to
+// their end.
 bool read_all(int fd, std::size_t size_hint, std::string& content) {
   if (size_hint == 0) return read_to_end(fd, content, 0, 4096);
   std::size_t filled = 0;
@@ -89,17 +86,37 @@ bool read_all(int fd, std::size_t size_hint, std::string& content) {
     }
     return filled;
   });
-  if (failed) return false;
-  if (filled < size_hint) return true;  // shorter than announced: what is there
-  char probe[512];
-  for (;;) {
-    const ssize_t n = ::read(fd, probe, sizeof probe);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) return true;
-    content.append(probe, static_cast<std::size_t>(n));  // grew since it was looked at
-    return read_to_end(fd, content, content.size(), content.size() * 2);
+  return !failed;
+}
+
+// Opens `path` for reading if it is a regular file (symbolic links followed). Non-blocking,
+// so that a named pipe cannot hold a thread; a device is not a regular file and cannot
+// stream forever. -1 otherwise, with `unreadable` telling whether it was a regular file
+// that could not be opened.
+int open_regular(const std::string& path, std::uint64_t& size, bool& unreadable) {
+  unreadable = false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  struct stat info {};
+  if (fd < 0) {
+    unreadable = errno != ENOENT && errno != ENOTDIR && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return -1;
   }
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  size = static_cast<std::uint64_t>(info.st_size);
+  return fd;
+}
+
+// The answer for an open regular file; takes the descriptor.
+FileResponse content_response(int fd, std::uint64_t size, std::string_view path) {
+  if (size > inline_file_limit) return {{}, OpenFile(fd, size), "200 OK", mime_type(path)};
+  FileResponse response{{}, std::nullopt, "200 OK", mime_type(path)};
+  const bool read = read_all(fd, static_cast<std::size_t>(size), response.body);
+  ::close(fd);
+  if (!read) return internal_error();
+  return response;
 }
 
 }  // namespace
@@ -144,24 +161,13 @@ std::string_view mime_type(std::string_view path) {
 FileResponse read_file_response(const std::string& path) {
   // A NUL cannot name a file.
   if (path.find('\0') != std::string::npos) return not_found();
+  std::uint64_t size = 0;
+  bool unreadable = false;
+  const int fd = open_regular(path, size, unreadable);
+  if (fd >= 0) return content_response(fd, size, path);
+  // Something that can be looked at but not read (a directory, a locked file) is an error.
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return not_found();
-  // Non-blocking, so that a named pipe cannot hold a thread; only regular files are read,
-  // so that a device cannot stream forever.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return internal_error();
-  struct stat opened {};
-  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-    ::close(fd);
-    return internal_error();
-  }
-  const auto size = static_cast<std::uint64_t>(opened.st_size);
-  if (size > inline_file_limit) return {{}, OpenFile(fd, size), "200 OK", mime_type(path)};
-  FileResponse response{{}, std::nullopt, "200 OK", mime_type(path)};
-  const bool read = read_all(fd, static_cast<std::size_t>(size), response.body);
-  ::close(fd);
-  if (!read) return internal_error();
-  return response;
+  return ::stat(path.c_str(), &info) == 0 ? internal_error() : not_found();
 }
 
 FileResponse resolve_file(const StaticLookup& lookup, std::string_view raw_path) {
@@ -173,11 +179,14 @@ FileResponse resolve_file(const StaticLookup& lookup, std::string_view raw_path)
   if (raw_path == "/" || raw_path.starts_with("/?")) relative = "index.html";
   if (relative.find('\0') != std::string::npos || !stays_inside(relative)) return not_found();
 
-  if (const auto in_web_dir = join(lookup.web_dir, relative); is_regular_file(in_web_dir)) {
-    return read_file_response(in_web_dir);
-  }
-  if (lookup.working_dir_fallback && !relative.empty() && is_regular_file(relative)) {
-    return read_file_response(relative);
+  std::string candidates[] = {join(lookup.web_dir, relative), relative};
+  const bool fallback = lookup.working_dir_fallback && !relative.empty();
+  for (const auto& candidate : std::span(candidates, fallback ? 2 : 1)) {
+    std::uint64_t size = 0;
+    bool unreadable = false;
+    const int fd = open_regular(candidate, size, unreadable);
+    if (fd >= 0) return content_response(fd, size, candidate);
+    if (unreadable) return internal_error();
   }
   return not_found();
 }

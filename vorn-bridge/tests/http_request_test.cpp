@@ -11,15 +11,28 @@ struct Fed {
   std::string head;
   std::string rest;
 };
-Fed feed_split(std::string_view bytes, std::vector<std::size_t> cuts) {
+// `in_place`: through prepare and commit, as a socket read does (pieces of at most one chunk).
+Fed feed_split(std::string_view bytes, std::vector<std::size_t> cuts, bool in_place = false) {
   HeadReader reader;
   cuts.push_back(bytes.size());
   std::size_t start = 0;
   HeadReader::State state = HeadReader::State::incomplete;
+  const auto feed = [&](std::string_view piece) {
+    if (!in_place) return reader.append(piece);
+    HeadReader::State fed = HeadReader::State::incomplete;
+    while (fed == HeadReader::State::incomplete && !piece.empty()) {
+      const auto room = reader.prepare();
+      const auto n = std::min(room.size(), piece.size());
+      std::copy_n(piece.data(), n, room.data());
+      piece.remove_prefix(n);
+      fed = reader.commit(n);
+    }
+    return fed;
+  };
   for (auto cut : cuts) {
     cut = std::min(cut, bytes.size());
     if (cut < start) continue;
-    state = reader.append(bytes.substr(start, cut - start));
+    state = feed(bytes.substr(start, cut - start));
     start = cut;
     if (state != HeadReader::State::incomplete) break;
   }
@@ -33,11 +46,13 @@ TEST(HeadReader, FindsTheFirstBlankLineWhereverTheReadsAreCut) {
   // Every single cut, and cuts inside the terminator from both sides.
   for (std::size_t cut = 0; cut <= request.size(); ++cut) {
     for (std::size_t second : {terminator + 1, terminator + 2, terminator + 3, request.size()}) {
-      const auto fed = feed_split(request, {cut, std::max(cut, second)});
-      ASSERT_EQ(fed.state, HeadReader::State::complete) << cut << "," << second;
-      EXPECT_EQ(fed.head, request.substr(0, terminator));
-      // Whatever arrived after the terminator is kept, even what follows the body.
-      EXPECT_TRUE(std::string_view(request).substr(terminator + 4).starts_with(fed.rest));
+      for (const bool in_place : {false, true}) {
+        const auto fed = feed_split(request, {cut, std::max(cut, second)}, in_place);
+        ASSERT_EQ(fed.state, HeadReader::State::complete) << cut << "," << second;
+        EXPECT_EQ(fed.head, request.substr(0, terminator));
+        // Whatever arrived after the terminator is kept, even what follows the body.
+        EXPECT_TRUE(std::string_view(request).substr(terminator + 4).starts_with(fed.rest));
+      }
     }
   }
   EXPECT_EQ(feed_split(request, {}).rest, "abc\r\n\r\nmore");
@@ -55,6 +70,7 @@ TEST(HeadReader, IncompleteAndOversizedHeads) {
   };
   for (const auto& [bytes, state] : cases) {
     EXPECT_EQ(feed_split(bytes, {1, 7, 4096, 70000}).state, state) << bytes.size();
+    EXPECT_EQ(feed_split(bytes, {1, 7, 4096, 70000}, true).state, state) << bytes.size();
   }
   // A head that ends within the bound is complete even when the read brought more.
   std::string big = std::string(max_head_bytes - 10, 'h') + "\r\n\r\n" + std::string(100, 'b');

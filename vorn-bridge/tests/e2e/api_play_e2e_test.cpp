@@ -2,6 +2,7 @@
 // on the WebSocket side and a fake game.
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <future>
@@ -95,12 +96,13 @@ TEST(EditorApi, TheNewestEditorIsTheTarget) {
   ASSERT_TRUE(bridge.process().out().wait_for("Disconnected from", 5s));
   EXPECT_EQ(http_get(bridge.http_port(), "/api/who").body, "newer");
   newer.reset();
-  std::string answer;
-  for (int i = 0; i < 100 && answer != "Bridge API proxy: No WebSocket client connected"; ++i) {
-    answer = http_get(bridge.http_port(), "/api/who").body;
-    std::this_thread::sleep_for(20ms);
-  }
-  EXPECT_EQ(answer, "Bridge API proxy: No WebSocket client connected");
+  // Once the bridge has seen both connections end, nobody is left to answer.
+  const auto disconnections = [&] {
+    const auto lines = bridge.process().out().lines();
+    return std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("Disconnected from"); });
+  };
+  for (int i = 0; i < 250 && disconnections() < 2; ++i) std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(http_get(bridge.http_port(), "/api/who").body, "Bridge API proxy: No WebSocket client connected");
 }
 
 // Sends the head, waits, then the body, so that only a length the server understood makes
