@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include <fmt/format.h>
+#include <vorn/motor/json_writer.hpp>
 
 #include "../blocking.hpp"
 #include "admin_access.hpp"
@@ -184,7 +184,8 @@ asio::awaitable<Response> dispatch(const TelemetryContext& context, const Teleme
     case TelemetryRoute::health:
       co_return text(200, "ok");
     case TelemetryRoute::uuid:
-      co_return json(200, fmt::format("{{\"uuid\":\"{}\"}}", context.machine_uuid));
+      // Quoted as JSON: the identity file is used verbatim, whatever it holds.
+      co_return json(200, "{\"uuid\":" + motor::json::quoted(context.machine_uuid) + "}");
     case TelemetryRoute::stats: {
       auto read = [](sqlite::Connection& connection) { return stats_json(connection); };
       co_return co_await json_read(context, read);
