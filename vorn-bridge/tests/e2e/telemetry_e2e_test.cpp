@@ -90,7 +90,8 @@ class Telemetry : public ::testing::Test {
  protected:
   void SetUp() override { start({}); }
 
-  void start(std::map<std::string, std::string> env, std::vector<std::string> unset = {}) {
+  void start(std::map<std::string, std::string> env, std::vector<std::string> unset = {},
+             std::vector<std::string> args = {}) {
     bridge_.reset();
     fs::create_directories(tools_.path());
     const auto docker = tools_.path() / "docker";
@@ -102,7 +103,7 @@ class Telemetry : public ::testing::Test {
     for (const char* name : {"NOTIFY_TO", "NOTIFY_FROM", "NOTIFY_CONTAINER", "VORN_ADMIN_TOKEN"}) {
       if (!env.contains(name)) unset.emplace_back(name);
     }
-    bridge_ = std::make_unique<Bridge>(Bridge::Options{{}, env, unset});
+    bridge_ = std::make_unique<Bridge>(Bridge::Options{args, env, unset});
   }
 
   unsigned short port() const { return bridge_->http_port(); }
@@ -424,6 +425,25 @@ TEST_F(Telemetry, AdministrationNeedsTheTokenBehindAProxy) {
   EXPECT_EQ(post("/telemetry/usage", R"({"uuid":"m1"})", proxied).body, ok);
   EXPECT_EQ(http_get(port(), "/telemetry/my/m1", proxied).status, 200);
   EXPECT_EQ(http_get(port(), "/telemetry/health", proxied).status, 200);
+}
+
+// A bridge on the dual-stack wildcard sees loopback IPv4 clients as IPv4-mapped peers, which
+// count as remote: the administration then needs the token even without a proxy.
+TEST_F(Telemetry, RemotePeersNeedTheToken) {
+  try {
+    start({{"VORN_ADMIN_TOKEN", "s3cret"}}, {}, {"--bind", "[::]", "--dangerously-allow-remote"});
+  } catch (const std::exception&) {
+    GTEST_SKIP() << "no dual-stack IPv6 here";
+  }
+  EXPECT_EQ(http_get(port(), "/telemetry/admin").status, 401);
+  EXPECT_EQ(http_get(port(), "/telemetry/admin", "Authorization: Bearer s3cret\r\n").status, 200);
+  // The report routes stay public; the peer is recorded under its own (anonymised) address.
+  EXPECT_EQ(post("/telemetry/machine", R"({"uuid":"r"})", "X-Forwarded-For: 198.51.100.7\r\n").body, ok);
+  EXPECT_EQ(sql("SELECT ip FROM machines")[0][0], "::ffff:127.0.0.0");
+
+  start({}, {}, {"--bind", "[::]", "--dangerously-allow-remote"});
+  EXPECT_EQ(http_get(port(), "/telemetry/admin").status, 403);
+  EXPECT_EQ(http_get(port(), "/telemetry/admin", "Authorization: Bearer s3cret\r\n").status, 403);
 }
 
 TEST_F(Telemetry, DashboardShowsEscapedValuesAndFigures) {
