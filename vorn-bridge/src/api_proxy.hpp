@@ -3,12 +3,16 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <expected>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+
+#include <boost/asio/awaitable.hpp>
 
 #include <vorn/motor/bridge_protocol.hpp>
 
@@ -28,6 +32,9 @@ class ApiCallSink {
   virtual bool send_api_call(motor::request::ApiCall call) = 0;
 };
 
+// Seconds an editor API call may wait, by path prefix (uploads and deletions take longer).
+std::uint64_t route_timeout_secs(std::string_view path);
+
 class ApiProxy {
  public:
   using Completion = std::function<void(ApiResultData)>;
@@ -40,6 +47,16 @@ class ApiProxy {
   void handle_response(std::uint64_t request_id, ApiResultData data);
 
   bool has_editor() const;
+
+  // Sends an ApiCall to the editor and waits for its ApiResult, at most the route's time
+  // limit; the error text says why there is no result. Resumes on the caller's executor.
+  boost::asio::awaitable<std::expected<ApiResultData, std::string>> call(std::string method,
+                                                                          std::string path,
+                                                                          std::string body);
+  // The same with an explicit time limit; `seconds_label` is the figure the timeout text shows.
+  boost::asio::awaitable<std::expected<ApiResultData, std::string>> call_within(
+      std::string method, std::string path, std::string body, std::chrono::milliseconds limit,
+      std::uint64_t seconds_label);
 
  protected:
   std::uint64_t next_request_id() { return next_id_.fetch_add(1); }

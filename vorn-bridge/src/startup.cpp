@@ -23,6 +23,7 @@
 #include "log.hpp"
 #include "machine_uuid.hpp"
 #include "port_check.hpp"
+#include "public_ip.hpp"
 #include "telemetry/db.hpp"
 #include "ws_server.hpp"
 
@@ -116,6 +117,7 @@ int run_bridge(int argc, const char* const* argv) {
   // Writes to a vanished peer or child must fail as errors, not kill the bridge.
   std::signal(SIGPIPE, SIG_IGN);
   raise_open_file_limit();
+  init_http_client();
 
   const auto threads = available_cpus();
   asio::io_context io(static_cast<int>(threads));
@@ -136,8 +138,10 @@ int run_bridge(int argc, const char* const* argv) {
     err("⚠️  --dangerously-allow-remote enabled: any machine that can reach");
     err("⚠️  this port can read/write files and launch processes.");
   }
-  auto http_context = std::make_shared<HttpServerContext>(
-      HttpServerContext{web_dir, proxy, db, machine_uuid, policy, &blocking});
+  auto telemetry = make_telemetry_context(db, machine_uuid, blocking, telemetry_settings_from_env());
+  auto http_context = std::make_shared<HttpServerContext>(HttpServerContext{
+      web_dir, proxy, std::make_shared<GameProcess>(), std::make_shared<GameDebugState>(io.get_executor()),
+      std::move(telemetry), policy, &blocking, public_ip_urls_from_env()});
   asio::co_spawn(io, serve_static(*http_address, http_context), record_outcome(outcome));
   out("Open http://{} in your browser", to_string(*http_address));
 

@@ -77,6 +77,11 @@ std::expected<StreamPlan, int> plan_stream(const StreamSetup& setup, bool is_inp
       if (fd < 0) return std::unexpected(errno);
       return StreamPlan{fd, -1};
     }
+    case StreamSetup::Kind::descriptor: {
+      const int fd = ::fcntl(setup.fd, F_DUPFD_CLOEXEC, 0);
+      if (fd < 0) return std::unexpected(errno);
+      return StreamPlan{fd, -1};
+    }
   }
   return StreamPlan{};
 }

@@ -17,17 +17,19 @@ namespace vorn::bridge {
 std::string os_error_text(int error_number);
 
 struct StreamSetup {
-  enum class Kind { inherit, null, pipe, file };
+  enum class Kind { inherit, null, pipe, file, descriptor };
   Kind kind = Kind::inherit;
   std::filesystem::path file;  // Kind::file: created or truncated
   bool append = false;         // Kind::file: append instead of truncating
+  int fd = -1;                 // Kind::descriptor: an open descriptor the caller keeps
 
   static StreamSetup inherit() { return {}; }
-  static StreamSetup null() { return {Kind::null, {}, false}; }
-  static StreamSetup pipe() { return {Kind::pipe, {}, false}; }
+  static StreamSetup null() { return {Kind::null, {}, false, -1}; }
+  static StreamSetup pipe() { return {Kind::pipe, {}, false, -1}; }
   static StreamSetup to_file(std::filesystem::path path, bool append = false) {
-    return {Kind::file, std::move(path), append};
+    return {Kind::file, std::move(path), append, -1};
   }
+  static StreamSetup descriptor(int fd) { return {Kind::descriptor, {}, false, fd}; }
 };
 
 struct SpawnOptions {

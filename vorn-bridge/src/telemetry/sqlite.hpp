@@ -36,6 +36,8 @@ class Connection {
   std::expected<Statement, Error> prepare(std::string_view sql);
   std::int64_t last_insert_rowid() const;
   int changes() const;
+  // False in autocommit mode: no transaction is open (or a failed statement ended it).
+  bool in_transaction() const;
   sqlite3* handle() const { return db_; }
 
  private:
@@ -67,6 +69,9 @@ class Statement {
   // Steps to completion (for statements that return no rows).
   std::expected<void, Error> run();
 
+  int column_count() const;
+  enum class Type { integer, real, text, blob, null };
+  Type column_type(int column) const;
   bool is_null(int column) const;
   std::int64_t column_int(int column) const;
   double column_double(int column) const;

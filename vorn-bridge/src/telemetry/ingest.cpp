@@ -1,0 +1,112 @@
+#include "ingest.hpp"
+
+namespace vorn::bridge {
+namespace {
+
+constexpr std::string_view usage_upsert =
+    "INSERT INTO usage\n"
+    "(uuid,date,session_duration_s,build_count,build_attempts,build_failures,\n"
+    "entity_types,backend,errors,platform,received_at)\n"
+    "VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11)\n"
+    "ON CONFLICT(uuid,date) DO UPDATE SET\n"
+    "session_duration_s=COALESCE(?3,session_duration_s),\n"
+    "build_count=COALESCE(?4,build_count),\n"
+    "build_attempts=COALESCE(?5,build_attempts),\n"
+    "build_failures=COALESCE(?6,build_failures),\n"
+    "entity_types=COALESCE(?7,entity_types),\n"
+    "backend=COALESCE(?8,backend), errors=COALESCE(?9,errors),\n"
+    "received_at=?11";
+
+constexpr std::string_view machine_upsert =
+    "INSERT INTO machines (uuid,gpus,cpu,ram_gb,screens,os,browser,platform,editor_version,\n"
+    "country,region,city,ip,first_seen,last_seen,\n"
+    "username,user_profile,hostname,ram_mb,external_ip,\n"
+    "lat,lon)\n"
+    "VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?14,?15,?16,?17,?18,?19,?20,?21)\n"
+    "ON CONFLICT(uuid) DO UPDATE SET\n"
+    "gpus=COALESCE(?2,gpus), cpu=COALESCE(?3,cpu), ram_gb=COALESCE(?4,ram_gb),\n"
+    "screens=COALESCE(?5,screens), os=COALESCE(?6,os), browser=COALESCE(?7,browser),\n"
+    "platform=COALESCE(?8,platform), editor_version=COALESCE(?9,editor_version),\n"
+    "country=COALESCE(?10,country), region=COALESCE(?11,region),\n"
+    "city=COALESCE(?12,city), ip=COALESCE(?13,ip), last_seen=?14,\n"
+    "username=COALESCE(?15,username), user_profile=COALESCE(?16,user_profile),\n"
+    "hostname=COALESCE(?17,hostname), ram_mb=COALESCE(?18,ram_mb),\n"
+    "external_ip=COALESCE(?19,external_ip),\n"
+    "lat=COALESCE(?20,lat), lon=COALESCE(?21,lon)";
+
+constexpr std::string_view feedback_insert =
+    "INSERT INTO feedback (uuid,category,description,email,editor_version,platform,country,ip,created_at)\n"
+    "VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9)";
+
+}  // namespace
+
+WriteJob usage_write(UsagePayload report, std::string date, std::string received_at) {
+  return [report = std::move(report), date = std::move(date),
+          received_at = std::move(received_at)](sqlite::Connection& connection) {
+    auto statement = connection.prepare(usage_upsert);
+    if (!statement) return false;
+    statement->bind(1, report.uuid)
+        .bind(2, date)
+        .bind(3, report.session_duration_s)
+        .bind(4, report.build_count)
+        .bind(5, report.build_attempts)
+        .bind(6, report.build_failures)
+        .bind(7, report.entity_types)
+        .bind(8, report.backend)
+        .bind(9, report.errors)
+        .bind(10, report.platform)
+        .bind(11, received_at);
+    return statement->run().has_value();
+  };
+}
+
+WriteJob machine_write(MachinePayload report, GeoInfo geo, std::string anonymized_ip, std::string now) {
+  return [report = std::move(report), geo = std::move(geo), ip = std::move(anonymized_ip),
+          now = std::move(now)](sqlite::Connection& connection) {
+    auto statement = connection.prepare(machine_upsert);
+    if (!statement) return false;
+    statement->bind(1, report.uuid)
+        .bind(2, report.gpus)
+        .bind(3, report.cpu)
+        .bind(4, report.ram_gb)
+        .bind(5, report.screens)
+        .bind(6, report.os)
+        .bind(7, report.browser)
+        .bind(8, report.platform)
+        .bind(9, report.editor_version)
+        .bind(10, geo.country)
+        .bind(11, geo.region)
+        .bind(12, geo.city)
+        .bind(13, ip)
+        .bind(14, now)
+        .bind(15, report.username)
+        .bind(16, report.user_profile)
+        .bind(17, report.hostname)
+        .bind(18, report.ram_mb)
+        .bind(19, report.external_ip)
+        .bind(20, geo.lat)
+        .bind(21, geo.lon);
+    return statement->run().has_value();
+  };
+}
+
+WriteJob feedback_write(FeedbackPayload report, std::string country, std::string anonymized_ip,
+                        std::string created_at) {
+  return [report = std::move(report), country = std::move(country), ip = std::move(anonymized_ip),
+          created_at = std::move(created_at)](sqlite::Connection& connection) {
+    auto statement = connection.prepare(feedback_insert);
+    if (!statement) return false;
+    statement->bind(1, report.uuid)
+        .bind(2, report.category)
+        .bind(3, report.description)
+        .bind(4, report.email)
+        .bind(5, report.editor_version)
+        .bind(6, report.platform)
+        .bind(7, country)
+        .bind(8, ip)
+        .bind(9, created_at);
+    return statement->run().has_value();
+  };
+}
+
+}  // namespace vorn::bridge

@@ -1,0 +1,195 @@
+#include "payloads.hpp"
+
+#include <array>
+#include <limits>
+#include <span>
+
+#include <boost/json/value.hpp>
+
+#include <vorn/motor/json.hpp>
+#include <vorn/motor/json_writer.hpp>
+
+#include "../json_body.hpp"
+
+namespace vorn::bridge {
+namespace {
+
+namespace bj = boost::json;
+namespace mj = motor::json;
+
+// The members of one record, by field index, whichever form the record came in.
+class Fields {
+ public:
+  static std::optional<Fields> of(const bj::value& root, std::span<const std::string_view> names) {
+    if (root.is_object()) return Fields(&root.get_object(), nullptr, names);
+    // The array form holds every field, in order; serde-style, no more and no fewer.
+    if (root.is_array() && root.get_array().size() == names.size()) {
+      return Fields(nullptr, &root.get_array(), names);
+    }
+    return std::nullopt;
+  }
+
+  // Nothing when absent or null.
+  const bj::value* present(std::size_t index) const {
+    const bj::value* value = object_ ? object_->if_contains(names_[index]) : &(*array_)[index];
+    return value == nullptr || value->is_null() ? nullptr : value;
+  }
+
+ private:
+  Fields(const bj::object* object, const bj::array* array, std::span<const std::string_view> names)
+      : object_(object), array_(array), names_(names) {}
+  const bj::object* object_;
+  const bj::array* array_;
+  std::span<const std::string_view> names_;
+};
+
+// Reading one record: the first failure marks the whole record invalid.
+class Reader {
+ public:
+  explicit Reader(const Fields& fields) : fields_(fields) {}
+  bool ok() const { return ok_; }
+
+  std::string required_text(std::size_t index) {
+    const auto* value = fields_.present(index);
+    if (value == nullptr || !value->is_string()) return fail<std::string>();
+    return std::string(value->get_string());
+  }
+
+  std::optional<std::string> text(std::size_t index) {
+    const auto* value = fields_.present(index);
+    if (value == nullptr) return std::nullopt;
+    if (!value->is_string()) return fail<std::optional<std::string>>();
+    return std::string(value->get_string());
+  }
+
+  template <class Unsigned>
+  std::optional<std::int64_t> unsigned_number(std::size_t index) {
+    const auto* value = fields_.present(index);
+    if (value == nullptr) return std::nullopt;
+    std::optional<std::uint64_t> number;
+    if constexpr (sizeof(Unsigned) == 8) {
+      if (auto n = mj::as_u64(*value)) number = *n;
+    } else {
+      if (auto n = mj::as_u32(*value)) number = *n;
+    }
+    if (!number || *number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+      return fail<std::optional<std::int64_t>>();
+    }
+    return static_cast<std::int64_t>(*number);
+  }
+
+  std::optional<std::string> any_json(std::size_t index) {
+    const auto* value = fields_.present(index);
+    if (value == nullptr) return std::nullopt;
+    return json_body(*value);
+  }
+
+  std::optional<std::string> text_list(std::size_t index) {
+    const auto* value = fields_.present(index);
+    if (value == nullptr) return std::nullopt;
+    auto names = mj::as_text_list(*value);
+    if (!names) return fail<std::optional<std::string>>();
+    std::string json = "[";
+    for (std::size_t i = 0; i < names->size(); ++i) {
+      if (i > 0) json += ',';
+      mj::append_quoted(json, (*names)[i]);
+    }
+    return json + "]";
+  }
+
+ private:
+  template <class T>
+  T fail() {
+    ok_ = false;
+    return T{};
+  }
+  const Fields& fields_;
+  bool ok_ = true;
+};
+
+template <class Record, std::size_t N, class Read>
+std::optional<Record> parse_record(std::string_view body, const std::array<std::string_view, N>& names,
+                                   Read read) {
+  const auto root = mj::parse_strict(body);
+  if (!root) return std::nullopt;
+  const auto fields = Fields::of(*root, names);
+  if (!fields) return std::nullopt;
+  Reader reader(*fields);
+  Record record = read(reader);
+  if (!reader.ok()) return std::nullopt;
+  return record;
+}
+
+constexpr std::array<std::string_view, 10> usage_fields = {
+    "uuid",         "date",    "session_duration_s", "build_count", "build_attempts",
+    "build_failures", "entity_types", "backend",     "errors",      "platform"};
+constexpr std::array<std::string_view, 14> machine_fields = {
+    "uuid",     "gpus",     "cpu",      "ram_gb",       "screens", "os",     "browser",
+    "platform", "editor_version", "username", "user_profile", "hostname", "ram_mb", "external_ip"};
+constexpr std::array<std::string_view, 6> feedback_fields = {"uuid",  "category",       "description",
+                                                             "email", "editor_version", "platform"};
+constexpr std::array<std::string_view, 2> reply_fields = {"message", "author"};
+
+}  // namespace
+
+std::optional<UsagePayload> parse_usage_payload(std::string_view body) {
+  return parse_record<UsagePayload>(body, usage_fields, [](Reader& r) {
+    UsagePayload p;
+    p.uuid = r.required_text(0);
+    p.date = r.text(1);
+    p.session_duration_s = r.unsigned_number<std::uint64_t>(2);
+    p.build_count = r.unsigned_number<std::uint32_t>(3);
+    p.build_attempts = r.unsigned_number<std::uint32_t>(4);
+    p.build_failures = r.unsigned_number<std::uint32_t>(5);
+    p.entity_types = r.any_json(6);
+    p.backend = r.text(7);
+    p.errors = r.any_json(8);
+    p.platform = r.text(9);
+    return p;
+  });
+}
+
+std::optional<MachinePayload> parse_machine_payload(std::string_view body) {
+  return parse_record<MachinePayload>(body, machine_fields, [](Reader& r) {
+    MachinePayload p;
+    p.uuid = r.required_text(0);
+    p.gpus = r.text_list(1);
+    p.cpu = r.text(2);
+    p.ram_gb = r.unsigned_number<std::uint32_t>(3);
+    p.screens = r.any_json(4);
+    p.os = r.text(5);
+    p.browser = r.text(6);
+    p.platform = r.text(7);
+    p.editor_version = r.text(8);
+    p.username = r.text(9);
+    p.user_profile = r.text(10);
+    p.hostname = r.text(11);
+    p.ram_mb = r.unsigned_number<std::uint64_t>(12);
+    p.external_ip = r.text(13);
+    return p;
+  });
+}
+
+std::optional<FeedbackPayload> parse_feedback_payload(std::string_view body) {
+  return parse_record<FeedbackPayload>(body, feedback_fields, [](Reader& r) {
+    FeedbackPayload p;
+    p.uuid = r.text(0);
+    p.category = r.required_text(1);
+    p.description = r.required_text(2);
+    p.email = r.text(3);
+    p.editor_version = r.text(4);
+    p.platform = r.text(5);
+    return p;
+  });
+}
+
+std::optional<ReplyPayload> parse_reply_payload(std::string_view body) {
+  return parse_record<ReplyPayload>(body, reply_fields, [](Reader& r) {
+    ReplyPayload p;
+    p.message = r.required_text(0);
+    p.author = r.text(1);
+    return p;
+  });
+}
+
+}  // namespace vorn::bridge

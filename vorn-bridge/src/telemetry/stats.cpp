@@ -1,0 +1,53 @@
+#include "stats.hpp"
+
+#include <vorn/motor/json_writer.hpp>
+
+#include "page_queries.hpp"
+#include "row.hpp"
+
+namespace vorn::bridge {
+namespace {
+
+bool write_pairs(sqlite::Connection& connection, std::string_view sql, motor::json::Writer& writer) {
+  auto statement = connection.prepare(sql);
+  if (!statement) return false;
+  writer.begin_array();
+  for (;;) {
+    const auto more = statement->step();
+    if (!more) return false;
+    if (!*more) break;
+    Row row(*statement);
+    const auto name = row.text(0);
+    const auto count = row.integer(1);
+    if (row.ok()) writer.begin_array().string(name).number(count).end_array();
+  }
+  writer.end_array();
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> stats_json(sqlite::Connection& connection) {
+  motor::json::Writer writer;
+  writer.begin_object()
+      .key("total_machines").number(count_or_zero(connection, "SELECT COUNT(*) FROM machines"))
+      .key("total_sessions").number(count_or_zero(connection, "SELECT COUNT(*) FROM usage"))
+      .key("total_feedback").number(count_or_zero(connection, "SELECT COUNT(*) FROM feedback"))
+      .key("top_countries");
+  if (!write_pairs(connection,
+                   "SELECT COALESCE(country,'?'),COUNT(*) FROM machines GROUP BY country ORDER BY COUNT(*) DESC "
+                   "LIMIT 20",
+                   writer)) {
+    return std::nullopt;
+  }
+  writer.key("top_platforms");
+  if (!write_pairs(connection,
+                   "SELECT COALESCE(platform,'?'),COUNT(*) FROM machines GROUP BY platform ORDER BY COUNT(*) DESC",
+                   writer)) {
+    return std::nullopt;
+  }
+  writer.end_object();
+  return writer.take();
+}
+
+}  // namespace vorn::bridge

@@ -1,0 +1,54 @@
+#include "http_response.hpp"
+
+#include <gtest/gtest.h>
+
+namespace vorn::bridge {
+namespace {
+
+constexpr std::string_view block =
+    "Access-Control-Allow-Origin: *\r\n"
+    "Access-Control-Allow-Methods: GET, POST, OPTIONS\r\n"
+    "Access-Control-Allow-Headers: *\r\n"
+    "Access-Control-Allow-Private-Network: true\r\n"
+    "Cross-Origin-Opener-Policy: same-origin\r\n"
+    "Cross-Origin-Embedder-Policy: require-corp\r\n";
+
+std::string with_block(std::string_view before, std::string_view after = "") {
+  return std::string(before) + std::string(block) + std::string(after) + "\r\n";
+}
+
+TEST(HttpResponse, ShapesAreExact) {
+  const std::pair<HttpResponse, std::string> cases[] = {
+      {preflight_response(), with_block("HTTP/1.1 204 No Content\r\n", "Content-Length: 0\r\n")},
+      {forbidden_response("{}"),
+       with_block("HTTP/1.1 403 Forbidden\r\nContent-Type: application/json\r\nContent-Length: 2\r\n")},
+      {fixed_json_response("{\"a\":1}"),
+       with_block("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 7\r\n")},
+      {json_response(405, "{}"),
+       with_block("HTTP/1.1 405 Method Not Allowed\r\nContent-Type: application/json\r\nContent-Length: 2\r\n")},
+      {typed_response(422, "text/csv", "a,b"),
+       with_block("HTTP/1.1 422 OK\r\nContent-Type: text/csv\r\nContent-Length: 3\r\n")},
+      {status_text_response("404 Not Found", "text/plain", "Not Found"),
+       with_block("HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: 9\r\n")},
+      // A line break in a content type from the editor cannot add a header.
+      {typed_response(200, "text/html\r\nSet-Cookie: a=b", ""),
+       with_block("HTTP/1.1 200 OK\r\nContent-Type: text/htmlSet-Cookie: a=b\r\nContent-Length: 0\r\n")},
+  };
+  for (const auto& [response, head] : cases) EXPECT_EQ(response.head, head);
+  EXPECT_EQ(typed_response(201, "image/png", std::string("\0\x01", 2)).body, std::string("\0\x01", 2));
+}
+
+TEST(HttpResponse, ReasonPhrases) {
+  const std::pair<std::uint16_t, std::string_view> cases[] = {
+      {200, "OK"},           {201, "Created"},     {204, "No Content"},
+      {400, "Bad Request"},  {401, "Unauthorized"}, {403, "Forbidden"},
+      {404, "Not Found"},    {405, "Method Not Allowed"}, {409, "Conflict"},
+      {500, "Internal Server Error"}, {503, "Service Unavailable"},
+      {202, "OK"},           {302, "OK"},          {418, "OK"},
+      {422, "OK"},           {502, "OK"},          {0, "OK"},
+  };
+  for (const auto& [code, phrase] : cases) EXPECT_EQ(reason_phrase(code), phrase) << code;
+}
+
+}  // namespace
+}  // namespace vorn::bridge
