@@ -150,13 +150,13 @@ class Fields {
 
   template <class Read>
   auto required(std::size_t position, std::string_view name, Read read) const {
-    if (object_ != nullptr) return json::required(*object_, name, read);
+    if (object_ != nullptr) return json::required_field(*object_, name, read);
     return read((*array_)[skip_ + position]);
   }
 
   template <class Read>
   auto optional(std::size_t position, std::string_view name, Read read) const {
-    if (object_ != nullptr) return json::optional(*object_, name, read);
+    if (object_ != nullptr) return json::optional_field(*object_, name, read);
     using Item = typename std::invoke_result_t<Read, const bj::value&>::value_type;
     const bj::value& value = (*array_)[skip_ + position];
     if (value.is_null()) return Result<std::optional<Item>>(std::nullopt);
