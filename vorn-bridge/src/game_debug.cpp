@@ -49,8 +49,8 @@ asio::awaitable<Outcome> take_screenshot_once(const DebugLinkSettings& settings)
   tcp.expires_after(settings.connect_limit);
   auto [connect_error] = co_await tcp.async_connect(asio::ip::tcp::endpoint(address, settings.port), as_tuple);
   if (!connect_error) {
-    std::tie(connect_error) =
-        co_await ws.async_handshake(fmt::format("{}:{}", settings.host, settings.port), "/", as_tuple);
+    const auto host = fmt::format("{}:{}", settings.host, settings.port);
+    std::tie(connect_error) = co_await ws.async_handshake(host, "/", as_tuple);
   }
   if (connect_error == beast::error::timeout) {
     co_return std::unexpected(fmt::format("Timeout connect {} — game not running?", url));

@@ -95,7 +95,8 @@ std::optional<std::string> LineLog::wait_for(std::string_view needle,
 
 namespace {
 
-void read_lines(int fd, LineLog& log) {
+void read_lines(int fd, std::shared_ptr<LineLog> log_owner) {
+  LineLog& log = *log_owner;
   std::string pending;
   char chunk[65536];
   for (;;) {
@@ -170,8 +171,8 @@ Process::Process(const std::string& program, const ProcessOptions& options) {
     ::close(err_pipe[0]);
     throw std::runtime_error(std::string("spawn failed: ") + std::strerror(rc));
   }
-  out_reader_ = std::thread(read_lines, out_pipe[0], std::ref(out_));
-  err_reader_ = std::thread(read_lines, err_pipe[0], std::ref(err_));
+  out_reader_ = std::thread(read_lines, out_pipe[0], out_);
+  err_reader_ = std::thread(read_lines, err_pipe[0], err_);
 }
 
 Process::~Process() {

@@ -77,8 +77,8 @@ class Process {
   Process& operator=(const Process&) = delete;
 
   pid_t pid() const { return pid_; }
-  LineLog& out() { return out_; }
-  LineLog& err() { return err_; }
+  LineLog& out() { return *out_; }
+  LineLog& err() { return *err_; }
   // Exit status (or 128 + signal); nothing when the child still runs after `timeout`.
   std::optional<int> wait(std::chrono::milliseconds timeout);
   void kill_now();
@@ -86,8 +86,9 @@ class Process {
  private:
   pid_t pid_ = -1;
   std::optional<int> status_;
-  LineLog out_;
-  LineLog err_;
+  // Shared with the reader threads, which may outlive this object.
+  std::shared_ptr<LineLog> out_ = std::make_shared<LineLog>();
+  std::shared_ptr<LineLog> err_ = std::make_shared<LineLog>();
   std::thread out_reader_;
   std::thread err_reader_;
 };

@@ -41,7 +41,7 @@ testing::HttpReply settled_image(const Bridge& bridge) {
 
 TEST(GameScreenshot, CaptureFromTheRunningGame) {
   if (!port_is_free()) GTEST_SKIP() << "127.0.0.1:9090 is taken";
-  const std::string png("\x89PNG\r\n\x1a\n\0\0image", 17);
+  const std::string png("\x89PNG\r\n\x1a\n\0\0image", 15);
   FakeGamePlugin plugin(plugin_port, FakeGamePlugin::Behaviour::answer, png);
   Bridge bridge;
 
@@ -57,7 +57,7 @@ TEST(GameScreenshot, CaptureFromTheRunningGame) {
       << requested.body;
   const auto image = settled_image(bridge);
   EXPECT_EQ(image.status, 200);
-  EXPECT_NE(image.head.find("\r\nContent-Type: image/png\r\nContent-Length: 17\r\n"), std::string::npos) << image.head;
+  EXPECT_NE(image.head.find("\r\nContent-Type: image/png\r\nContent-Length: 15\r\n"), std::string::npos) << image.head;
   EXPECT_EQ(image.body, png);
   EXPECT_EQ(plugin.received(), std::vector<std::string>{R"({"type":"TakeScreenshot"})"});
 

@@ -3,7 +3,6 @@
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
@@ -81,48 +80,49 @@ void FakeGamePlugin::serve(asio::ip::tcp::socket socket) {
 }
 
 asio::awaitable<void> FakeGamePlugin::session(asio::ip::tcp::socket tcp, Behaviour behaviour) {
-    Ws ws(std::move(tcp));
-    ws.read_message_max(0);
-    auto [accept_error] = co_await ws.async_accept(as_tuple);
-    if (accept_error) co_return;
-    beast::flat_buffer buffer;
-    auto [read_error, bytes] = co_await ws.async_read(buffer, as_tuple);
-    (void)bytes;
-    if (read_error) co_return;
-    std::string png;
-    {
-      const std::lock_guard lock(mutex_);
-      received_.push_back(beast::buffers_to_string(buffer.data()));
-      png = png_;
+  Ws ws(std::move(tcp));
+  ws.read_message_max(0);
+  auto [accept_error] = co_await ws.async_accept(as_tuple);
+  if (accept_error) co_return;
+  beast::flat_buffer buffer;
+  auto [read_error, bytes] = co_await ws.async_read(buffer, as_tuple);
+  (void)bytes;
+  if (read_error) co_return;
+  std::string png;
+  {
+    const std::lock_guard lock(mutex_);
+    received_.push_back(beast::buffers_to_string(buffer.data()));
+    png = png_;
+  }
+  switch (behaviour) {
+    case Behaviour::answer: {
+      if (!co_await send_text(ws, R"({"type":"Pong"})")) co_return;
+      const std::string binary("\x01\x02");
+      ws.binary(true);
+      co_await ws.async_write(asio::buffer(binary), as_tuple);
+      if (!co_await send_text(ws, R"({"type":"StateChanged","state":"Playing"})")) co_return;
+      const auto encoded = motor::encode_base64(
+          std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+      if (!co_await send_text(ws, R"({"png_base64":")" + encoded + R"(","type":"ScreenshotData"})")) co_return;
+      co_await read_until_closed(ws);
+      break;
     }
-    switch (behaviour) {
-      case Behaviour::answer: {
+    case Behaviour::bad_base64:
+      if (!co_await send_text(ws, R"({"type":"ScreenshotData","png_base64":"iVBOR*w=="})")) co_return;
+      co_await read_until_closed(ws);
+      break;
+    case Behaviour::chatty:
+      for (;;) {
         if (!co_await send_text(ws, R"({"type":"Pong"})")) co_return;
-        ws.binary(true);
-        co_await ws.async_write(asio::buffer(std::string("\x01\x02")), as_tuple);
-        if (!co_await send_text(ws, R"({"type":"StateChanged","state":"Playing"})")) co_return;
-        const auto encoded = motor::encode_base64(
-            std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
-        if (!co_await send_text(ws, R"({"png_base64":")" + encoded + R"(","type":"ScreenshotData"})")) co_return;
-        co_await read_until_closed(ws);
-        break;
       }
-      case Behaviour::bad_base64:
-        if (!co_await send_text(ws, R"({"type":"ScreenshotData","png_base64":"iVBOR*w=="})")) co_return;
-        co_await read_until_closed(ws);
-        break;
-      case Behaviour::chatty:
-        for (;;) {
-          if (!co_await send_text(ws, R"({"type":"Pong"})")) co_return;
-        }
-      case Behaviour::close:
-        co_await ws.async_close(websocket::close_code::normal, as_tuple);
-        break;
-      case Behaviour::silent:
-      case Behaviour::no_handshake:
-        co_await read_until_closed(ws);
-        break;
-    }
+    case Behaviour::close:
+      co_await ws.async_close(websocket::close_code::normal, as_tuple);
+      break;
+    case Behaviour::silent:
+    case Behaviour::no_handshake:
+      co_await read_until_closed(ws);
+      break;
+  }
 }
 
 }  // namespace vorn::testing
