@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <regex>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -32,12 +33,15 @@ TEST(Startup, BannerLinesInOrder) {
   EXPECT_EQ(lines[1], expected_start[1]);
   EXPECT_EQ(lines[2], expected_start[2]);
   EXPECT_EQ(lines[3], "Machine UUID: " + uuid);
-  // The WebSocket task prints its line concurrently with the last banner line.
+  // The two server tasks print their lines concurrently with the last banner line.
   const auto open_line = "Open http://127.0.0.1:" + std::to_string(bridge.http_port()) + " in your browser";
   const auto listen_line = "vorn-bridge listening on ws://127.0.0.1:" + std::to_string(bridge.ws_port());
-  EXPECT_TRUE((lines[4] == open_line && lines[5] == listen_line) ||
-              (lines[4] == listen_line && lines[5] == open_line))
-      << out.text();
+  ASSERT_TRUE(out.wait_for("Static HTTP on", 10s));
+  const auto later = out.lines();
+  const std::vector<std::string> tail(later.begin() + 4, later.end());
+  EXPECT_EQ(tail.size(), 3u) << out.text();
+  EXPECT_NE(std::ranges::find(tail, open_line), tail.end()) << out.text();
+  EXPECT_NE(std::ranges::find(tail, listen_line), tail.end()) << out.text();
   EXPECT_TRUE(std::filesystem::exists(bridge.cwd() / "vorn_telemetry.db"));
   EXPECT_TRUE(bridge.process().err().lines().empty()) << bridge.process().err().text();
 }
