@@ -32,7 +32,6 @@ template <typename T>
 using Task = asio::awaitable<T, WsExecutor>;
 constexpr auto use_task = asio::use_awaitable_t<WsExecutor>{};
 constexpr auto as_tuple = asio::as_tuple(use_task);
-using Stream = beast::basic_stream<asio::ip::tcp, WsExecutor>;
 using Timer = asio::basic_waitable_timer<std::chrono::steady_clock,
                                          asio::wait_traits<std::chrono::steady_clock>, WsExecutor>;
 
@@ -79,7 +78,9 @@ class WsSession : public std::enable_shared_from_this<WsSession>, public ApiCall
   void shut();
   void abort();
 
-  websocket::stream<Stream> ws_;
+  // A plain socket below the WebSocket layer: the handshake has its own deadline and the
+  // WebSocket layer its own timeouts, so per-operation timer bookkeeping is not needed.
+  websocket::stream<WsSocket> ws_;
   Endpoint peer_;
   std::string peer_text_;
   std::shared_ptr<WsServerContext> context_;
@@ -131,14 +132,18 @@ Task<bool> WsSession::handshake() {
   beast::flat_buffer buffer;
   http::request_parser<http::empty_body> parser;
   parser.header_limit(64 * 1024);
-  beast::get_lowest_layer(ws_).expires_after(std::chrono::seconds(30));
-  auto [read_error, bytes] = co_await http::async_read(beast::get_lowest_layer(ws_), buffer, parser, as_tuple);
+  // A client that never completes its request is dropped after 30 s.
+  Timer deadline(ws_.get_executor(), std::chrono::seconds(30));
+  deadline.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
+    if (!error) self->abort();
+  });
+  auto [read_error, bytes] = co_await http::async_read(ws_.next_layer(), buffer, parser, as_tuple);
+  deadline.cancel();
   (void)bytes;
   if (read_error) {
     err("WebSocket handshake error ({}): {}", peer_text_, read_error.message());
     co_return false;
   }
-  beast::get_lowest_layer(ws_).expires_never();
   auto request = parser.release();
 
   const auto& policy = context_->policy;
@@ -159,8 +164,9 @@ Task<bool> WsSession::handshake() {
     forbidden.body() = refusal + "\n";
     forbidden.keep_alive(false);
     forbidden.prepare_payload();
-    co_await http::async_write(beast::get_lowest_layer(ws_), forbidden, as_tuple);
-    beast::get_lowest_layer(ws_).socket().shutdown(asio::ip::tcp::socket::shutdown_both);
+    co_await http::async_write(ws_.next_layer(), forbidden, as_tuple);
+    beast::error_code ignored;
+    ws_.next_layer().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     co_return false;
   }
 
@@ -280,7 +286,7 @@ Task<bool> WsSession::write_frame(const std::string& frame, bool is_event) {
   if (is_event) err("[Bridge:watch] ⚠️ WS send failed");
   stopping_ = true;
   beast::error_code ignored;
-  beast::get_lowest_layer(ws_).socket().close(ignored);
+  ws_.next_layer().close(ignored);
   wake_.cancel();
   co_return false;
 }
@@ -299,7 +305,7 @@ void WsSession::notify_writer() {
 void WsSession::abort() {
   stopping_ = true;
   beast::error_code ignored;
-  beast::get_lowest_layer(ws_).socket().close(ignored);
+  ws_.next_layer().close(ignored);
 }
 
 void WsSession::shut() {
