@@ -49,6 +49,11 @@ int sequence_length(std::string_view text, std::size_t i) {
 
 }  // namespace
 
+std::size_t utf8_sequence_length(std::string_view text, std::size_t i) {
+  const int length = sequence_length(text, i);
+  return length > 0 ? static_cast<std::size_t>(length) : 0;
+}
+
 bool is_valid_utf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const int length = sequence_length(text, i);

@@ -14,6 +14,10 @@ void read_lines(int fd, const std::function<bool(std::string_view line)>& on_lin
 
 bool is_valid_utf8(std::string_view text);
 
+// Length of the valid UTF-8 sequence starting at byte `i` of `text`, or 0 when the
+// bytes there do not form one.
+std::size_t utf8_sequence_length(std::string_view text, std::size_t i);
+
 // Invalid UTF-8 sequences become U+FFFD.
 std::string to_utf8_lossy(std::string_view bytes);
 
