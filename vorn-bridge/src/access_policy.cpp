@@ -1,18 +1,13 @@
 #include "access_policy.hpp"
 
 #include <algorithm>
-#include <cctype>
+
+#include <vorn/base/text.hpp>
 
 #include "address.hpp"
 
 namespace vorn::bridge {
 namespace {
-
-bool iequals(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
 
 std::optional<boost::asio::ip::address> parse_ip(std::string_view host) {
   boost::system::error_code ec;
@@ -29,7 +24,7 @@ std::optional<boost::asio::ip::address> parse_ip(std::string_view host) {
 }
 
 bool same_host(std::string_view a, std::string_view b) {
-  if (iequals(a, b)) return true;
+  if (base::text::iequals(a, b)) return true;
   const auto ip_a = parse_ip(a);
   const auto ip_b = parse_ip(b);
   return ip_a && ip_b && *ip_a == *ip_b;
@@ -57,9 +52,9 @@ std::string host_header_name(std::string_view host) {
 }
 
 bool is_loopback_host(std::string_view host) {
-  if (iequals(host, "localhost")) return true;
+  if (base::text::iequals(host, "localhost")) return true;
   const auto ip = parse_ip(host);
-  return ip && is_loopback(*ip);
+  return ip && is_loopback_or_v4_mapped_loopback(*ip);
 }
 
 bool origin_allowed(const AccessPolicy& policy, std::string_view origin) {
@@ -81,7 +76,7 @@ bool host_allowed(const AccessPolicy& policy, std::string_view host_header) {
 }
 
 bool peer_allowed(const AccessPolicy& policy, const boost::asio::ip::address& address) {
-  return policy.allow_remote || is_loopback(address);
+  return policy.allow_remote || is_loopback_or_v4_mapped_loopback(address);
 }
 
 }  // namespace vorn::bridge

@@ -18,8 +18,8 @@ namespace {
 
 using namespace motor;
 
-void forward_stream(int fd, bool is_stdout, const EventSender& events) {
-  read_text_lines(fd, [&](std::string_view line) {
+void forward_stream(base::UniqueFd fd, bool is_stdout, const EventSender& events) {
+  read_text_lines(std::move(fd), [&](std::string_view line) {
     response::BuildOutput event;
     (is_stdout ? event.stdout_text : event.stderr_text) = std::string(line);
     return events->send(std::move(event));
@@ -27,12 +27,13 @@ void forward_stream(int fd, bool is_stdout, const EventSender& events) {
 }
 
 // Without a thread the stream is closed unread, so adb cannot stall on it.
-std::thread start_forwarding(int fd, bool is_stdout, const EventSender& events) {
+std::thread start_forwarding(base::UniqueFd fd, bool is_stdout, const EventSender& events) {
   try {
-    return std::thread([=] { forward_stream(fd, is_stdout, events); });
+    return std::thread([fd = std::move(fd), is_stdout, events]() mutable {
+      forward_stream(std::move(fd), is_stdout, events);
+    });
   } catch (const std::system_error& error) {
     err("[Bridge] ❌ adb reader thread: {}", error.what());
-    ::close(fd);
     return {};
   }
 }

@@ -1,34 +1,27 @@
 #include "adb_detect.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include <fmt/format.h>
 
+#include <vorn/base/text.hpp>
+#include <vorn/base/utf8.hpp>
+
 #include "fs_paths.hpp"
 #include "process/child_process.hpp"
-#include "process/line_reader.hpp"
 
 namespace vorn::bridge {
 namespace {
 
 using namespace motor;
 
-bool is_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 std::vector<std::string_view> words(std::string_view text) {
   std::vector<std::string_view> found;
   std::size_t i = 0;
   while (i < text.size()) {
-    while (i < text.size() && is_space(text[i])) ++i;
+    while (i < text.size() && base::text::is_ascii_space(text[i])) ++i;
     const auto start = i;
-    while (i < text.size() && !is_space(text[i])) ++i;
+    while (i < text.size() && !base::text::is_ascii_space(text[i])) ++i;
     if (i > start) found.push_back(text.substr(start, i - start));
   }
   return found;
@@ -73,7 +66,7 @@ bool test_adb_bare(const std::string& program) {
 
 std::string detect_adb_path() {
   for (const auto& candidate : adb_candidates()) {
-    if (can_examine(candidate) && test_adb_bare(candidate)) return to_utf8_lossy(candidate);
+    if (can_examine(candidate) && test_adb_bare(candidate)) return base::utf8::to_lossy(candidate);
   }
   return test_adb_bare("adb") ? "adb" : "";
 }
@@ -88,10 +81,8 @@ bool is_wifi_serial(std::string_view serial) {
 
 std::vector<AdbDevice> parse_adb_devices(std::string_view output) {
   std::vector<AdbDevice> devices;
-  while (!output.empty()) {
-    const auto end = output.find('\n');
-    const auto line = trim(output.substr(0, end));
-    output.remove_prefix(end == std::string_view::npos ? output.size() : end + 1);
+  for (base::text::Lines lines(output); const auto raw_line = lines.next();) {
+    const auto line = base::text::trim(*raw_line);
     if (line.empty() || line.starts_with("List of devices") || line.starts_with('*')) continue;
     const auto parts = words(line);
     if (parts.size() < 2) continue;
@@ -111,7 +102,7 @@ std::vector<AdbDevice> list_devices(const std::string& adb_path) {
   options.argv = {adb_path, "devices", "-l"};
   auto completed = run_to_completion(options);
   if (!completed) return {};
-  return parse_adb_devices(to_utf8_lossy(completed->out));
+  return parse_adb_devices(base::utf8::to_lossy(completed->out));
 }
 
 BridgeResponse detect_adb_request() {

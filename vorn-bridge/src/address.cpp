@@ -46,7 +46,7 @@ std::string to_string(const Endpoint& endpoint) {
   return fmt::format("{}:{}", address.to_string(), endpoint.port());
 }
 
-bool is_loopback(const boost::asio::ip::address& address) {
+bool is_loopback_or_v4_mapped_loopback(const boost::asio::ip::address& address) {
   if (address.is_v4()) return address.to_v4().is_loopback();
   const auto v6 = address.to_v6();
   if (v6.is_v4_mapped()) {

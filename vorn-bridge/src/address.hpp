@@ -17,7 +17,8 @@ std::expected<Endpoint, std::string> parse_socket_address(std::string_view text)
 // "127.0.0.1:9801", "[::1]:9801".
 std::string to_string(const Endpoint& endpoint);
 
-// 127.0.0.0/8, ::1 and IPv4-mapped loopback.
-bool is_loopback(const boost::asio::ip::address& address);
+// The WebSocket port's loopback rule: 127.0.0.0/8, ::1, and also IPv4-mapped loopback
+// (::ffff:127.0.0.0/104, what a bridge bound to [::] sees for a 127.0.0.1 client).
+bool is_loopback_or_v4_mapped_loopback(const boost::asio::ip::address& address);
 
 }  // namespace vorn::bridge

@@ -4,12 +4,16 @@
 
 #include <vorn/motor/android.hpp>
 
+#include <vorn/base/file_io.hpp>
+#include <vorn/base/os_error.hpp>
+#include <vorn/base/path.hpp>
+#include <vorn/base/utf8.hpp>
+
 #include "detached_thread.hpp"
 #include "fs_paths.hpp"
 #include "log.hpp"
 #include "process/child_process.hpp"
 #include "process/exit_status_text.hpp"
-#include "process/line_reader.hpp"
 #include "process/text_lines.hpp"
 
 namespace vorn::bridge {
@@ -21,12 +25,15 @@ using namespace motor;
 // that an earlier build left in the manifest (with the passwords in it) is removed
 // so that it neither leaks nor overrides them.
 std::expected<void, std::string> drop_stored_signing(const std::string& project_root) {
-  const auto manifest = join_path(project_root, "Cargo.toml");
-  auto text = read_text_file(manifest);
-  if (!text) return std::unexpected(text.error());
+  const auto manifest = base::join_path(project_root, "Cargo.toml");
+  auto text = base::read_file(manifest);
+  if (!text) return std::unexpected(base::os_error_text(text.error()));
   const auto cleaned = android::without_signing_section(*text);
   if (!cleaned) return {};
-  return write_text_file(manifest, *cleaned);
+  if (auto written = base::write_file(manifest, *cleaned); !written) {
+    return std::unexpected(base::os_error_text(written.error()));
+  }
+  return {};
 }
 
 }  // namespace
@@ -51,7 +58,7 @@ std::expected<std::string, std::string> ensure_android_debug_keystore() {
   if (!completed->status.success()) {
     return std::unexpected(fmt::format("keytool a échoué ({}): {}",
                                        exit_status_text(completed->status),
-                                       to_utf8_lossy(completed->err)));
+                                       base::utf8::to_lossy(completed->err)));
   }
   return keystore;
 }
@@ -83,7 +90,7 @@ BridgeResponse ensure_debug_keystore_request() {
     return response::Error{keystore.error()};
   }
   err("[bridge] Android debug keystore ready: {}", *keystore);
-  return response::KeystorePath{to_utf8_lossy(*keystore)};
+  return response::KeystorePath{base::utf8::to_lossy(*keystore)};
 }
 
 BridgeResponse cargo_apk_build(const request::CargoApkBuild& request, const EventSender& events) {
@@ -133,7 +140,7 @@ void handle_cargo_apk_build(const request::CargoApkBuild& request, const EventSe
 
 BridgeResponse find_last_apk_request(const request::FindLastApk& request) {
   const auto apk = android::find_last_apk(request.project_root, request.release);
-  return response::ApkPath{apk ? to_utf8_lossy(*apk) : std::string()};
+  return response::ApkPath{apk ? base::utf8::to_lossy(*apk) : std::string()};
 }
 
 }  // namespace vorn::bridge

@@ -1,6 +1,5 @@
 #include "cargo_build.hpp"
 
-#include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,11 +9,14 @@
 
 #include <fmt/format.h>
 
+#include <vorn/base/directory.hpp>
+#include <vorn/base/os_error.hpp>
+#include <vorn/base/utf8.hpp>
+
 #include "detached_thread.hpp"
 #include "fs_paths.hpp"
 #include "log.hpp"
 #include "process/child_process.hpp"
-#include "process/line_reader.hpp"
 #include "process/text_lines.hpp"
 
 namespace vorn::bridge {
@@ -24,7 +26,7 @@ using namespace motor;
 
 // One stream of the compiler: each line is logged and sent until the connection ends.
 // The lines of one read are logged in one write and queued together.
-void forward_build_output(int fd, pid_t pid, bool is_stderr, const EventSender& events) {
+void forward_build_output(base::UniqueFd fd, pid_t pid, bool is_stderr, const EventSender& events) {
   std::size_t count = 0;
   const auto prefix = fmt::format("[Build:{}:{}] ", pid, is_stderr ? "err" : "out");
   std::string log_block;
@@ -36,7 +38,7 @@ void forward_build_output(int fd, pid_t pid, bool is_stderr, const EventSender& 
     log_block.clear();
     batch.clear();
   };
-  read_text_batches(fd, [&](std::span<const std::string_view> lines) {
+  read_text_batches(std::move(fd), [&](std::span<const std::string_view> lines) {
     for (const auto line : lines) {
       ++count;
       if (events->closed()) {
@@ -57,12 +59,13 @@ void forward_build_output(int fd, pid_t pid, bool is_stderr, const EventSender& 
 
 // Without a thread the stream is closed unread: the compiler then gets write errors
 // on it, as when the connection ends, instead of stalling on a full pipe.
-std::thread start_reader(int fd, pid_t pid, bool is_stderr, const EventSender& events) {
+std::thread start_reader(base::UniqueFd fd, pid_t pid, bool is_stderr, const EventSender& events) {
   try {
-    return std::thread([=] { forward_build_output(fd, pid, is_stderr, events); });
+    return std::thread([fd = std::move(fd), pid, is_stderr, events]() mutable {
+      forward_build_output(std::move(fd), pid, is_stderr, events);
+    });
   } catch (const std::system_error& error) {
     err("[Build:{}] ❌ reader thread: {}", pid, error.what());
-    ::close(fd);
     return {};
   }
 }
@@ -98,17 +101,13 @@ std::vector<std::string> missing_dir_diagnosis(const std::string& manifest_dir) 
     return lines;
   }
   lines.push_back(fmt::format("Contents of {}:", *parent));
-  DIR* dir = ::opendir(parent->c_str());
-  if (dir == nullptr) {
-    lines.push_back(fmt::format("  (impossible de lister : {})", os_error_text(errno)));
+  auto dir = base::Directory::open(*parent);
+  if (!dir) {
+    lines.push_back(fmt::format("  (impossible de lister : {})", base::os_error_text(dir.error())));
     return lines;
   }
   std::vector<std::string> names;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name(entry->d_name);
-    if (name != "." && name != "..") names.push_back(to_utf8_lossy(name));
-  }
-  ::closedir(dir);
+  while (const auto name = dir->next()) names.push_back(base::utf8::to_lossy(*name));
   if (names.empty()) {
     lines.emplace_back("  (vide)");
     return lines;

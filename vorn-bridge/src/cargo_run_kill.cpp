@@ -6,10 +6,11 @@
 
 #include <fmt/format.h>
 
+#include <vorn/base/utf8.hpp>
+
 #include "debug_form.hpp"
 #include "log.hpp"
 #include "process/child_process.hpp"
-#include "process/line_reader.hpp"
 
 namespace vorn::bridge {
 
@@ -63,7 +64,7 @@ BridgeResponse kill_process(const request::KillProcess& request) {
   auto completed = run_to_completion(options);
   if (!completed) return response::Error{fmt::format("kill: {}", completed.error())};
   if (completed->status.success()) return response::Ok{};
-  return response::Error{to_utf8_lossy(completed->err)};
+  return response::Error{base::utf8::to_lossy(completed->err)};
 }
 
 }  // namespace vorn::bridge

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "process/line_reader.hpp"
+#include <vorn/base/utf8.hpp>
+
 
 namespace vorn::bridge {
 namespace {
@@ -28,7 +29,7 @@ void append_escaped_ascii(std::string& out, char c) {
 void append_quoted(std::string& out, std::string_view text) {
   out += '"';
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = utf8_sequence_length(text, i);
+    const std::size_t length = base::utf8::sequence_length(text, i);
     if (length == 0) {
       out += fmt::format("\\x{:02X}", static_cast<unsigned>(static_cast<unsigned char>(text[i])));
       ++i;

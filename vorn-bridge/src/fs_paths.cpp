@@ -9,7 +9,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "process/child_process.hpp"
+#include <vorn/base/os_error.hpp>
+
 
 namespace vorn::bridge {
 namespace {
@@ -54,7 +55,7 @@ std::expected<void, std::string> create_dir_all(const std::string& path) {
   }
   // Another process may have created it meanwhile.
   if (is_directory(path)) return {};
-  return std::unexpected(os_error_text(error));
+  return std::unexpected(base::os_error_text(error));
 }
 
 std::expected<void, std::string> create_missing_parent(std::string_view path) {
@@ -65,58 +66,8 @@ std::expected<void, std::string> create_missing_parent(std::string_view path) {
 
 std::expected<std::string, std::string> canonical(const std::string& path) {
   std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-  if (!resolved) return std::unexpected(os_error_text(errno));
+  if (!resolved) return std::unexpected(base::os_error_text(errno));
   return std::string(resolved.get());
-}
-
-std::string join_path(std::string_view dir, std::string_view name) {
-  if (dir.empty()) return std::string(name);
-  if (name.starts_with('/')) return std::string(name);
-  std::string joined(dir);
-  if (!joined.ends_with('/')) joined += '/';
-  joined += name;
-  return joined;
-}
-
-}  // namespace vorn::bridge
-
-namespace vorn::bridge {
-
-std::expected<std::string, std::string> read_text_file(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(os_error_text(errno));
-  std::string text;
-  char chunk[8192];
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      return std::unexpected(os_error_text(error));
-    }
-    if (n == 0) break;
-    text.append(chunk, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return text;
-}
-
-std::expected<void, std::string> write_text_file(const std::string& path, std::string_view text) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return std::unexpected(os_error_text(errno));
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      return std::unexpected(os_error_text(error));
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  if (::close(fd) != 0) return std::unexpected(os_error_text(errno));
-  return {};
 }
 
 }  // namespace vorn::bridge

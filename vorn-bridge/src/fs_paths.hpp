@@ -27,16 +27,4 @@ std::expected<void, std::string> create_missing_parent(std::string_view path);
 // Canonical absolute form (links resolved; the path must exist).
 std::expected<std::string, std::string> canonical(const std::string& path);
 
-// `dir` joined with `name` the way paths are joined: no doubled separator, an empty
-// `dir` gives `name` alone.
-std::string join_path(std::string_view dir, std::string_view name);
-
-}  // namespace vorn::bridge
-
-namespace vorn::bridge {
-
-// Whole small text files (manifests and the like).
-std::expected<std::string, std::string> read_text_file(const std::string& path);
-std::expected<void, std::string> write_text_file(const std::string& path, std::string_view text);
-
 }  // namespace vorn::bridge

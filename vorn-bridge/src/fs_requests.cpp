@@ -1,6 +1,5 @@
 #include "fs_requests.hpp"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
@@ -14,11 +13,16 @@
 
 #include <fmt/format.h>
 
+#include <vorn/base/directory.hpp>
+#include <vorn/base/fd.hpp>
+#include <vorn/base/file_io.hpp>
+#include <vorn/base/os_error.hpp>
+#include <vorn/base/path.hpp>
+#include <vorn/base/utf8.hpp>
+
 #include "debug_form.hpp"
 #include "fs_paths.hpp"
 #include "log.hpp"
-#include "process/child_process.hpp"
-#include "process/line_reader.hpp"
 
 namespace vorn::bridge {
 namespace {
@@ -27,72 +31,26 @@ using namespace motor;
 
 constexpr std::string_view project_marker = "project.ron";
 
-// Closes a descriptor when it goes out of scope.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  // Closing can report a late write error.
-  int close() { return ::close(std::exchange(fd_, -1)); }
-
- private:
-  int fd_;
-};
+std::string os_text(const std::error_code& error) { return base::os_error_text(error); }
 
 std::expected<Bytes, std::string> read_whole(const std::string& path) {
-  const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return std::unexpected(os_error_text(errno));
-  struct stat info {};
-  Bytes data;
-  if (::fstat(fd.get(), &info) == 0 && info.st_size > 0) {
-    data.reserve(static_cast<std::size_t>(info.st_size));
-  }
-  constexpr std::size_t chunk = 1 << 20;
-  for (;;) {
-    const std::size_t used = data.size();
-    data.resize(used + chunk);
-    const ssize_t n = ::read(fd.get(), data.data() + used, chunk);
-    if (n < 0 && errno == EINTR) {
-      data.resize(used);
-      continue;
-    }
-    if (n < 0) return std::unexpected(os_error_text(errno));
-    data.resize(used + static_cast<std::size_t>(n));
-    if (n == 0) break;
-  }
-  return data;
-}
-
-std::expected<void, std::string> write_all(int fd, const std::uint8_t* bytes, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, bytes, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::unexpected(os_error_text(errno));
-    bytes += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return {};
+  auto data = base::read_file_bytes(path);
+  if (!data) return std::unexpected(os_text(data.error()));
+  return std::move(*data);
 }
 
 std::expected<void, std::string> write_whole(const std::string& path, const Bytes& data) {
-  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (fd.get() < 0) return std::unexpected(os_error_text(errno));
-  if (auto written = write_all(fd.get(), data.data(), data.size()); !written) return written;
-  if (fd.close() != 0) return std::unexpected(os_error_text(errno));
+  const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
+  if (auto written = base::write_file(path, bytes); !written) return std::unexpected(os_text(written.error()));
   return {};
 }
 
 // Contents and permission bits of a regular file; the destination is replaced.
 std::expected<void, std::string> copy_contents(const std::string& src, const std::string& dst) {
-  const Fd in(::open(src.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.get() < 0) return std::unexpected(os_error_text(errno));
+  const base::UniqueFd in(::open(src.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!in) return std::unexpected(base::os_error_text(errno));
   struct stat info {};
-  if (::fstat(in.get(), &info) != 0) return std::unexpected(os_error_text(errno));
+  if (::fstat(in.get(), &info) != 0) return std::unexpected(base::os_error_text(errno));
   if (!S_ISREG(info.st_mode)) {
     return std::unexpected(
         std::string("the source path is neither a regular file nor a symlink to a regular file"));
@@ -103,49 +61,45 @@ std::expected<void, std::string> copy_contents(const std::string& src, const std
                                existing.st_dev == info.st_dev && existing.st_ino == info.st_ino) {
     return {};
   }
-  Fd out(::open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
-  if (out.get() < 0) return std::unexpected(os_error_text(errno));
+  base::UniqueFd out(::open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
+  if (!out) return std::unexpected(base::os_error_text(errno));
   for (;;) {
     const ssize_t n = ::sendfile(out.get(), in.get(), nullptr, 1 << 30);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::unexpected(os_error_text(errno));
+    if (n < 0) return std::unexpected(base::os_error_text(errno));
     if (n == 0) break;
   }
   // An existing destination keeps its old mode through open(); set it explicitly.
-  if (::fchmod(out.get(), mode) != 0) return std::unexpected(os_error_text(errno));
-  if (out.close() != 0) return std::unexpected(os_error_text(errno));
+  if (::fchmod(out.get(), mode) != 0) return std::unexpected(base::os_error_text(errno));
+  if (out.close() != 0) return std::unexpected(base::os_error_text(errno));
   return {};
 }
 
 std::expected<std::vector<DirEntry>, std::string> list_entries(const std::string& path) {
-  DIR* dir = ::opendir(path.c_str());
-  if (dir == nullptr) return std::unexpected(os_error_text(errno));
+  auto dir = base::Directory::open(path);
+  if (!dir) return std::unexpected(base::os_error_text(dir.error()));
   std::vector<DirEntry> entries;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name(entry->d_name);
-    if (name == "." || name == "..") continue;
-    DirEntry listed{to_utf8_lossy(name), false, 0};
-    struct stat info {};
-    if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
-      listed.is_dir = S_ISDIR(info.st_mode);
-      listed.size = static_cast<std::uint64_t>(info.st_size);
+  while (const auto name = dir->next()) {
+    DirEntry listed{base::utf8::to_lossy(*name), false, 0};
+    if (const auto info = dir->entry_status(*name)) {
+      listed.is_dir = S_ISDIR(info->st_mode);
+      listed.size = static_cast<std::uint64_t>(info->st_size);
     }
     entries.push_back(std::move(listed));
   }
-  ::closedir(dir);
   return entries;
 }
 
 std::expected<void, std::string> remove_tree(const std::string& path) {
   std::error_code error;
   std::filesystem::remove_all(path, error);
-  if (error) return std::unexpected(os_error_text(error.value()));
+  if (error) return std::unexpected(base::os_error_text(error.value()));
   return {};
 }
 
 std::expected<void, std::string> remove_one(const std::string& path) {
   if (is_directory(path)) return remove_tree(path);
-  if (::unlink(path.c_str()) != 0) return std::unexpected(os_error_text(errno));
+  if (::unlink(path.c_str()) != 0) return std::unexpected(base::os_error_text(errno));
   return {};
 }
 
@@ -174,7 +128,7 @@ Containment containment(std::string_view canonical_root, std::string_view canoni
 }
 
 std::string resolved_text(std::string_view canonical_path) {
-  std::string text = to_utf8_lossy(canonical_path);
+  std::string text = base::utf8::to_lossy(canonical_path);
   std::ranges::replace(text, '\\', '/');
   if (text.starts_with("//?/")) text.erase(0, 4);
   return text;
@@ -221,7 +175,7 @@ BridgeResponse remove_dir(const request::RemoveDir& request) {
   if (!is_directory(path)) {
     return response::Error{fmt::format("RemoveDir({}): path is not a directory", path)};
   }
-  if (!can_examine(join_path(path, project_marker))) {
+  if (!can_examine(base::join_path(path, project_marker))) {
     return refuse(fmt::format(
         "RemoveDir({}): refused — not a Kelvane project (project.ron missing)", path));
   }
@@ -235,7 +189,7 @@ BridgeResponse remove_dir(const request::RemoveDir& request) {
 BridgeResponse remove_in_project(const request::RemoveInProject& request) {
   const auto& root = request.project_root;
   const auto& path = request.path;
-  if (!can_examine(join_path(root, project_marker))) {
+  if (!can_examine(base::join_path(root, project_marker))) {
     return refuse(fmt::format("RemoveInProject: '{}/project.ron' missing", root));
   }
   const auto canonical_root = canonical(root);

@@ -13,8 +13,9 @@
 #include <vorn/motor/base64.hpp>
 #include <vorn/motor/debug_protocol.hpp>
 
+#include <vorn/base/os_error.hpp>
+
 #include "log.hpp"
-#include "process/child_process.hpp"
 
 namespace vorn::bridge {
 namespace {
@@ -30,7 +31,7 @@ constexpr std::uint64_t max_screenshot_message = 256ull * 1024 * 1024;
 using Outcome = std::expected<std::string, std::string>;
 
 std::string error_text(const boost::system::error_code& error) {
-  if (error.category() == boost::system::system_category()) return os_error_text(error.value());
+  if (error.category() == boost::system::system_category()) return base::os_error_text(error.value());
   return error.message();
 }
 

@@ -7,8 +7,11 @@
 #include <cerrno>
 #include <filesystem>
 
+#include <vorn/base/fd.hpp>
+#include <vorn/base/os_error.hpp>
+#include <vorn/base/utf8.hpp>
+
 #include "log.hpp"
-#include "process/line_reader.hpp"
 
 namespace vorn::bridge {
 namespace {
@@ -65,28 +68,25 @@ std::expected<LaunchResult, std::string> GameProcess::launch_with_cwd(
   kill();
 
   const auto working_dir = game_working_dir(program, cwd);
-  const auto log_path = to_utf8_lossy((fs::path(working_dir) / "game.log").string());
-  const int log = ::open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (log < 0) {
-    return std::unexpected(fmt::format("Unable to create game.log '{}': {}", log_path, os_error_text(errno)));
+  const auto log_path = base::utf8::to_lossy((fs::path(working_dir) / "game.log").string());
+  base::UniqueFd log(::open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (!log) {
+    return std::unexpected(fmt::format("Unable to create game.log '{}': {}", log_path, base::os_error_text(errno)));
   }
-  const int log_copy = ::fcntl(log, F_DUPFD_CLOEXEC, 0);
-  if (log_copy < 0) {
-    const int error = errno;
-    ::close(log);
-    return std::unexpected(fmt::format("Unable to clone log handle: {}", os_error_text(error)));
-  }
+  base::UniqueFd log_copy(::fcntl(log.get(), F_DUPFD_CLOEXEC, 0));
+  if (!log_copy) return std::unexpected(fmt::format("Unable to clone log handle: {}", base::os_error_text(errno)));
 
   SpawnOptions options;
   options.argv.push_back(program_to_start(program));
   options.argv.insert(options.argv.end(), args.begin(), args.end());
   options.cwd = working_dir;
   options.stdin_setup = StreamSetup::null();
-  options.stdout_setup = StreamSetup::descriptor(log);
-  options.stderr_setup = StreamSetup::descriptor(log_copy);
+  options.stdout_setup = StreamSetup::descriptor(log.get());
+  options.stderr_setup = StreamSetup::descriptor(log_copy.get());
   auto child = spawn(options);
-  ::close(log);
-  ::close(log_copy);
+  // The child has its own copies.
+  log.reset();
+  log_copy.reset();
   if (!child) return std::unexpected(fmt::format("Unable to launch '{}': {}", program, child.error()));
 
   const auto pid = static_cast<std::uint32_t>(child->pid());

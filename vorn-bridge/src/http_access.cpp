@@ -41,7 +41,7 @@ std::optional<std::string> access_refusal(Route route, std::string_view method, 
                                           const RequestSource& source, const AccessPolicy& policy) {
   if (route == Route::preflight) return std::nullopt;
   const bool guarded = is_guarded_path(path);
-  if (guarded && !policy.allow_remote && !is_loopback(source.peer_text)) {
+  if (guarded && !policy.allow_remote && !is_unmapped_loopback_text(source.peer_text)) {
     return std::string(remote_refused);
   }
   if (guarded && !is_public_telemetry_route(method, path)) {
@@ -51,7 +51,7 @@ std::optional<std::string> access_refusal(Route route, std::string_view method, 
   // Host information is open to remote peers, but not to foreign pages in a local browser.
   if (route == Route::host_info) {
     if (auto refusal = origin_refusal(source, policy)) return refusal;
-    if (is_loopback(source.peer_text)) return host_refusal(source, policy);
+    if (is_unmapped_loopback_text(source.peer_text)) return host_refusal(source, policy);
   }
   return std::nullopt;
 }

@@ -63,7 +63,9 @@ std::optional<std::string_view> find_header(std::string_view head_text, std::str
 // may name the client with x-forwarded-for; anybody else is their own address.
 std::string client_address(std::string_view head_text, std::string_view peer_text);
 
-// "::1", "localhost" or "127." followed by something; an IPv4-mapped address is not.
-bool is_loopback(std::string_view address_text);
+// The HTTP port's loopback rule, on an address as text: "::1", "localhost" or "127."
+// followed by something. An IPv4-mapped address ("::ffff:127.0.0.1", what a bridge bound
+// to [::] sees for a 127.0.0.1 client) is not loopback here: such a peer counts as remote.
+bool is_unmapped_loopback_text(std::string_view address_text);
 
 }  // namespace vorn::bridge

@@ -12,6 +12,8 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
 
+#include <vorn/base/utf8.hpp>
+
 #include "blocking.hpp"
 #include "http_access.hpp"
 #include "http_request.hpp"
@@ -19,7 +21,6 @@
 #include "http_router.hpp"
 #include "log.hpp"
 #include "play_routes.hpp"
-#include "process/line_reader.hpp"
 #include "screenshot_routes.hpp"
 #include "static_files.hpp"
 #include "sysinfo.hpp"
@@ -73,7 +74,7 @@ asio::awaitable<std::string> read_body(Exchange& exchange, std::uint64_t expecte
     body.append(chunk.data(), bytes);
   }
   exchange.body_received = body.size();
-  co_return to_utf8_lossy(body);
+  co_return base::utf8::to_lossy(body);
 }
 
 asio::awaitable<HttpResponse> editor_api(HttpServerContext& context, const HttpHead& head, std::string body) {
@@ -101,7 +102,7 @@ asio::awaitable<HttpResponse> host_info(HttpServerContext& context) {
 
 asio::awaitable<HttpResponse> static_file(HttpServerContext& context, const HttpHead& head,
                                           std::string_view peer_text) {
-  const bool fallback = context.policy.allow_remote || is_loopback(peer_text);
+  const bool fallback = context.policy.allow_remote || is_unmapped_loopback_text(peer_text);
   auto resolve = [&context, &head, fallback] {
     return resolve_file(StaticLookup{context.web_dir, fallback}, head.path);
   };

@@ -2,7 +2,6 @@
 // tree is walked at start and every directory that appears later (created or moved
 // in) gets its own watch; what a new directory already holds when its watch is
 // added is reported as created, so that nothing made in between is missed.
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -18,10 +17,14 @@
 #include <system_error>
 #include <thread>
 
+#include <vorn/base/directory.hpp>
+#include <vorn/base/fd.hpp>
+#include <vorn/base/os_error.hpp>
+#include <vorn/base/path.hpp>
+#include <vorn/base/utf8.hpp>
+
 #include "file_watcher.hpp"
 #include "fs_paths.hpp"
-#include "process/child_process.hpp"
-#include "process/line_reader.hpp"
 
 namespace vorn::bridge {
 namespace {
@@ -35,22 +38,20 @@ std::string absolute(const std::string& path) {
   if (path.starts_with('/')) return path;
   std::array<char, 4096> cwd{};
   if (::getcwd(cwd.data(), cwd.size()) == nullptr) return path;
-  return join_path(cwd.data(), path);
+  return base::join_path(cwd.data(), path);
 }
 
 class InotifyWatcher final : public FileWatcher {
  public:
-  InotifyWatcher(int inotify_fd, int wake_fd, Handler handler)
-      : inotify_fd_(inotify_fd), wake_fd_(wake_fd), handler_(std::move(handler)) {
+  InotifyWatcher(base::UniqueFd inotify_fd, base::UniqueFd wake_fd, Handler handler)
+      : inotify_fd_(std::move(inotify_fd)), wake_fd_(std::move(wake_fd)), handler_(std::move(handler)) {
     thread_ = std::thread([this] { run(); });
   }
 
   ~InotifyWatcher() override {
     const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = ::write(wake_fd_, &one, sizeof one);
+    [[maybe_unused]] const auto written = ::write(wake_fd_.get(), &one, sizeof one);
     thread_.join();
-    ::close(inotify_fd_);
-    ::close(wake_fd_);
   }
 
   InotifyWatcher(const InotifyWatcher&) = delete;
@@ -58,8 +59,8 @@ class InotifyWatcher final : public FileWatcher {
 
   std::expected<void, std::string> watch_recursive(const std::string& path) override {
     const auto root = absolute(path);
-    const int wd = ::inotify_add_watch(inotify_fd_, root.c_str(), watch_mask);
-    if (wd < 0) return std::unexpected(os_error_text(errno));
+    const int wd = ::inotify_add_watch(inotify_fd_.get(), root.c_str(), watch_mask);
+    if (wd < 0) return std::unexpected(base::os_error_text(errno));
     {
       const std::lock_guard lock(mutex_);
       directories_[wd] = root;
@@ -73,13 +74,13 @@ class InotifyWatcher final : public FileWatcher {
   void run() {
     alignas(inotify_event) std::array<char, 64 * 1024> buffer{};
     for (;;) {
-      std::array<pollfd, 2> sources{pollfd{inotify_fd_, POLLIN, 0}, pollfd{wake_fd_, POLLIN, 0}};
+      std::array<pollfd, 2> sources{pollfd{inotify_fd_.get(), POLLIN, 0}, pollfd{wake_fd_.get(), POLLIN, 0}};
       if (::poll(sources.data(), sources.size(), -1) < 0) {
         if (errno == EINTR) continue;
         return;
       }
       if (sources[1].revents != 0) return;
-      const ssize_t n = ::read(inotify_fd_, buffer.data(), buffer.size());
+      const ssize_t n = ::read(inotify_fd_.get(), buffer.data(), buffer.size());
       if (n <= 0) continue;  // errors are not reported to the handler
       for (std::size_t offset = 0; offset < static_cast<std::size_t>(n);) {
         const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + offset);
@@ -105,7 +106,7 @@ class InotifyWatcher final : public FileWatcher {
         return;
       }
     }
-    if (event.len > 0) path = join_path(path, event.name);
+    if (event.len > 0) path = base::join_path(path, event.name);
     const bool is_dir = (event.mask & IN_ISDIR) != 0;
 
     if ((event.mask & IN_CREATE) != 0) {
@@ -128,12 +129,12 @@ class InotifyWatcher final : public FileWatcher {
   }
 
   void emit(FileChangeKind kind, std::string path) {
-    handler_(WatchNotification{kind, {to_utf8_lossy(path)}});
+    handler_(WatchNotification{kind, {base::utf8::to_lossy(path)}});
   }
 
   // A directory that appeared: watch it and what it holds.
   void add_tree(const std::string& dir, bool report_contents) {
-    const int wd = ::inotify_add_watch(inotify_fd_, dir.c_str(), watch_mask | IN_DONT_FOLLOW);
+    const int wd = ::inotify_add_watch(inotify_fd_.get(), dir.c_str(), watch_mask | IN_DONT_FOLLOW);
     if (wd < 0) return;  // gone again, or out of watches: nothing to report
     {
       const std::lock_guard lock(mutex_);
@@ -144,21 +145,15 @@ class InotifyWatcher final : public FileWatcher {
 
   // Adds watches to the subdirectories of `dir` (links not followed).
   void watch_below(const std::string& dir, bool report_contents) {
-    DIR* listing = ::opendir(dir.c_str());
-    if (listing == nullptr) return;
+    auto listing = base::Directory::open(dir);
+    if (!listing) return;
     std::vector<std::string> subdirectories;
-    while (const dirent* entry = ::readdir(listing)) {
-      const std::string_view name(entry->d_name);
-      if (name == "." || name == "..") continue;
-      const auto path = join_path(dir, name);
+    while (const auto name = listing->next()) {
+      const auto path = base::join_path(dir, *name);
       if (report_contents) emit(FileChangeKind::Created, path);
-      struct stat info {};
-      if (::fstatat(::dirfd(listing), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-          S_ISDIR(info.st_mode)) {
-        subdirectories.push_back(path);
-      }
+      const auto info = listing->entry_status(*name);
+      if (info && S_ISDIR(info->st_mode)) subdirectories.push_back(path);
     }
-    ::closedir(listing);
     for (const auto& subdirectory : subdirectories) add_tree(subdirectory, report_contents);
   }
 
@@ -168,7 +163,7 @@ class InotifyWatcher final : public FileWatcher {
     const auto prefix = dir + "/";
     for (auto it = directories_.begin(); it != directories_.end();) {
       if ((it->second == dir || it->second.starts_with(prefix)) && !roots_.contains(it->first)) {
-        ::inotify_rm_watch(inotify_fd_, it->first);
+        ::inotify_rm_watch(inotify_fd_.get(), it->first);
         it = directories_.erase(it);
       } else {
         ++it;
@@ -176,8 +171,8 @@ class InotifyWatcher final : public FileWatcher {
     }
   }
 
-  int inotify_fd_;
-  int wake_fd_;
+  base::UniqueFd inotify_fd_;
+  base::UniqueFd wake_fd_;
   Handler handler_;
   std::mutex mutex_;
   std::map<int, std::string> directories_;  // watch descriptor -> directory path
@@ -189,19 +184,13 @@ class InotifyWatcher final : public FileWatcher {
 
 std::expected<std::unique_ptr<FileWatcher>, std::string> make_file_watcher(
     FileWatcher::Handler handler) {
-  const int inotify_fd = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-  if (inotify_fd < 0) return std::unexpected(os_error_text(errno));
-  const int wake_fd = ::eventfd(0, EFD_CLOEXEC);
-  if (wake_fd < 0) {
-    const int error = errno;
-    ::close(inotify_fd);
-    return std::unexpected(os_error_text(error));
-  }
+  base::UniqueFd inotify_fd(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
+  if (!inotify_fd) return std::unexpected(base::os_error_text(errno));
+  base::UniqueFd wake_fd(::eventfd(0, EFD_CLOEXEC));
+  if (!wake_fd) return std::unexpected(base::os_error_text(errno));
   try {
-    return std::make_unique<InotifyWatcher>(inotify_fd, wake_fd, std::move(handler));
-  } catch (const std::system_error& error) {  // no thread for the notifications
-    ::close(inotify_fd);
-    ::close(wake_fd);
+    return std::make_unique<InotifyWatcher>(std::move(inotify_fd), std::move(wake_fd), std::move(handler));
+  } catch (const std::system_error& error) {  // no thread for the notifications; the watcher closed both
     return std::unexpected(std::string(error.what()));
   }
 }

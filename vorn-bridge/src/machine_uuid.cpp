@@ -1,30 +1,21 @@
 #include "machine_uuid.hpp"
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
+
+#include <vorn/base/file_io.hpp>
+#include <vorn/base/text.hpp>
 
 #include "log.hpp"
 
 namespace vorn::bridge {
 namespace {
 
-std::string trim(const std::string& text) {
-  constexpr const char* space = " \t\n\r\f\v";
-  const auto first = text.find_first_not_of(space);
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(space);
-  return text.substr(first, last - first + 1);
-}
-
 std::string read_identity_file() {
-  std::ifstream in(machine_uuid_file, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return trim(text.str());
+  const auto text = base::read_file(std::string(machine_uuid_file));
+  if (!text) return {};
+  return std::string(base::text::trim(*text));
 }
 
 ClockReading read_clock() {
@@ -53,7 +44,8 @@ std::string get_or_create_machine_uuid() {
   for (auto& reading : readings) reading = read_clock();
   auto uuid = uuid_from_clock(readings);
 
-  std::ofstream(machine_uuid_file, std::ios::binary | std::ios::trunc) << uuid;
+  // Not kept when the directory cannot be written: a new one is made at the next start.
+  (void)base::write_file(std::string(machine_uuid_file), uuid);
   out("New machine UUID: {}", uuid);
   return uuid;
 }

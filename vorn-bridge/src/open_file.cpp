@@ -1,25 +1,11 @@
 #include "open_file.hpp"
 
 #include <sys/sendfile.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 
 namespace vorn::bridge {
-
-OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
-    size_ = other.size_;
-  }
-  return *this;
-}
-
-OpenFile::~OpenFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
 
 SendProgress send_file_part(int socket_fd, const OpenFile& file, std::uint64_t& offset) {
   constexpr std::uint64_t max_step = 1u << 30;

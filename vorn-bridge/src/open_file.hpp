@@ -5,22 +5,19 @@
 #include <cstdint>
 #include <utility>
 
+#include <vorn/base/fd.hpp>
+
 namespace vorn::bridge {
 
 class OpenFile {
  public:
-  OpenFile(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
-  OpenFile(OpenFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)), size_(other.size_) {}
-  OpenFile& operator=(OpenFile&& other) noexcept;
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  ~OpenFile();
+  OpenFile(base::UniqueFd fd, std::uint64_t size) : fd_(std::move(fd)), size_(size) {}
 
-  int fd() const { return fd_; }
+  int fd() const { return fd_.get(); }
   std::uint64_t size() const { return size_; }  // as it was when opened: the Content-Length
 
  private:
-  int fd_;
+  base::UniqueFd fd_;
   std::uint64_t size_;
 };
 

@@ -11,10 +11,10 @@
 
 #include <vorn/motor/json.hpp>
 
+#include <vorn/base/unicode.hpp>
+
 #include "blocking.hpp"
 #include "json_body.hpp"
-#include "unicode_lower.hpp"
-#include "unicode_space.hpp"
 
 namespace vorn::bridge {
 namespace {
@@ -130,7 +130,7 @@ std::optional<CommandLine> tokenize(std::string_view command) {
 }
 
 PlayChoice choose_from_body(std::string_view body) {
-  if (trim_unicode_space(body).empty()) return UseOpenProject{};
+  if (base::unicode::trim_white_space(body).empty()) return UseOpenProject{};
   auto document = motor::json::parse_strict(body);
   if (!document) return PlayRefusal{400, fmt::format("Invalid JSON body: {}", document.error())};
   if (!document->is_object()) return UseOpenProject{};
@@ -182,7 +182,7 @@ std::string game_directory(const OpenProject& project) {
 
 std::vector<std::string> executable_candidates(const OpenProject& project) {
   const auto build_dir = game_directory(project) + "/target/debug";
-  std::string short_name = to_lower_unicode(project.game_name);
+  std::string short_name = base::unicode::to_lower(project.game_name);
   std::ranges::replace(short_name, ' ', '-');
   std::ranges::replace(short_name, '_', '-');
   return {build_dir + "/" + short_name, build_dir + "/" + project.game_name,

@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "unicode_space.hpp"
+#include <vorn/base/unicode.hpp>
+
 
 namespace vorn::bridge {
 namespace {
@@ -57,7 +58,7 @@ std::vector<std::string> public_ip_urls_from_env() {
   std::string_view rest(setting);
   while (!rest.empty()) {
     const auto comma = rest.find(',');
-    const auto url = trim_unicode_space(rest.substr(0, comma));
+    const auto url = base::unicode::trim_white_space(rest.substr(0, comma));
     if (!url.empty()) urls.emplace_back(url);
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);
@@ -66,7 +67,7 @@ std::vector<std::string> public_ip_urls_from_env() {
 }
 
 std::optional<std::string> usable_public_ip(std::string_view body) {
-  const auto trimmed = trim_unicode_space(body);
+  const auto trimmed = base::unicode::trim_white_space(body);
   if (trimmed.empty() || trimmed.size() >= 64) return std::nullopt;
   return std::string(trimmed);
 }

@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <span>
 
-#include "process/line_reader.hpp"
+#include <vorn/base/file_io.hpp>
+#include <vorn/base/fd.hpp>
+#include <vorn/base/path.hpp>
+#include <vorn/base/utf8.hpp>
 
 namespace vorn::bridge {
 namespace {
@@ -35,43 +38,11 @@ bool stays_inside(std::string_view relative_name) {
   return true;
 }
 
-std::string join(std::string_view directory, std::string_view name) {
-  std::string joined(directory);
-  if (!joined.empty() && !joined.ends_with('/')) joined += '/';
-  joined += name;
-  return joined;
-}
-
-// Reads into `content` from `filled` until the end of the file, growing it as needed;
-// the bytes are not zeroed first (large files would pay for it on every request).
-bool read_to_end(int fd, std::string& content, std::size_t filled, std::size_t capacity) {
-  for (;;) {
-    bool failed = false;
-    bool at_end = false;
-    content.resize_and_overwrite(capacity, [&](char* data, std::size_t size) {
-      while (filled < size) {
-        const ssize_t n = ::read(fd, data + filled, size - filled);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-          failed = n < 0;
-          at_end = true;
-          break;
-        }
-        filled += static_cast<std::size_t>(n);
-      }
-      return filled;
-    });
-    if (failed) return false;
-    if (at_end) return true;
-    capacity *= 2;
-  }
-}
-
 // Whole content of an open regular file: the size it announced (a file that grows while
 // it is read is taken as it was looked at); files under /proc announce 0 and are read to
 // their end.
-bool read_all(int fd, std::size_t size_hint, std::string& content) {
-  if (size_hint == 0) return read_to_end(fd, content, 0, 4096);
+bool read_announced(int fd, std::size_t size_hint, std::string& content) {
+  if (size_hint == 0) return base::read_all(fd, content).has_value();
   std::size_t filled = 0;
   bool failed = false;
   content.resize_and_overwrite(size_hint, [&](char* data, std::size_t size) {
@@ -93,29 +64,24 @@ bool read_all(int fd, std::size_t size_hint, std::string& content) {
 // so that a named pipe cannot hold a thread; a device is not a regular file and cannot
 // stream forever. -1 otherwise, with `unreadable` telling whether it was a regular file
 // that could not be opened.
-int open_regular(const std::string& path, std::uint64_t& size, bool& unreadable) {
+base::UniqueFd open_regular(const std::string& path, std::uint64_t& size, bool& unreadable) {
   unreadable = false;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  base::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   struct stat info {};
-  if (fd < 0) {
+  if (!fd) {
     unreadable = errno != ENOENT && errno != ENOTDIR && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-    return -1;
+    return {};
   }
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
   size = static_cast<std::uint64_t>(info.st_size);
   return fd;
 }
 
-// The answer for an open regular file; takes the descriptor.
-FileResponse content_response(int fd, std::uint64_t size, std::string_view path) {
-  if (size > inline_file_limit) return {{}, OpenFile(fd, size), "200 OK", mime_type(path)};
+// The answer for an open regular file.
+FileResponse content_response(base::UniqueFd fd, std::uint64_t size, std::string_view path) {
+  if (size > inline_file_limit) return {{}, OpenFile(std::move(fd), size), "200 OK", mime_type(path)};
   FileResponse response{{}, std::nullopt, "200 OK", mime_type(path)};
-  const bool read = read_all(fd, static_cast<std::size_t>(size), response.body);
-  ::close(fd);
-  if (!read) return internal_error();
+  if (!read_announced(fd.get(), static_cast<std::size_t>(size), response.body)) return internal_error();
   return response;
 }
 
@@ -136,7 +102,7 @@ std::string url_decode(std::string_view text) {
     }
     bytes += text[i];
   }
-  return to_utf8_lossy(bytes);
+  return base::utf8::to_lossy(bytes);
 }
 
 std::string_view mime_type(std::string_view path) {
@@ -163,8 +129,7 @@ FileResponse read_file_response(const std::string& path) {
   if (path.find('\0') != std::string::npos) return not_found();
   std::uint64_t size = 0;
   bool unreadable = false;
-  const int fd = open_regular(path, size, unreadable);
-  if (fd >= 0) return content_response(fd, size, path);
+  if (auto fd = open_regular(path, size, unreadable)) return content_response(std::move(fd), size, path);
   // Something that can be looked at but not read (a directory, a locked file) is an error.
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 ? internal_error() : not_found();
@@ -179,13 +144,12 @@ FileResponse resolve_file(const StaticLookup& lookup, std::string_view raw_path)
   if (raw_path == "/" || raw_path.starts_with("/?")) relative = "index.html";
   if (relative.find('\0') != std::string::npos || !stays_inside(relative)) return not_found();
 
-  std::string candidates[] = {join(lookup.web_dir, relative), relative};
+  std::string candidates[] = {base::join_path(lookup.web_dir, relative), relative};
   const bool fallback = lookup.working_dir_fallback && !relative.empty();
   for (const auto& candidate : std::span(candidates, fallback ? 2 : 1)) {
     std::uint64_t size = 0;
     bool unreadable = false;
-    const int fd = open_regular(candidate, size, unreadable);
-    if (fd >= 0) return content_response(fd, size, candidate);
+    if (auto fd = open_regular(candidate, size, unreadable)) return content_response(std::move(fd), size, candidate);
     if (unreadable) return internal_error();
   }
   return not_found();

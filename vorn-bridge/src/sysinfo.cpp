@@ -6,14 +6,16 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
 #include <optional>
 
 #include <vorn/motor/json_writer.hpp>
 
+#include <vorn/base/file_io.hpp>
+#include <vorn/base/text.hpp>
+#include <vorn/base/unicode.hpp>
+
 #include "public_ip.hpp"
-#include "unicode_space.hpp"
 
 namespace vorn::bridge {
 namespace {
@@ -58,12 +60,11 @@ std::string host_name() {
 // NAME and VERSION_ID of os-release, quotes removed.
 std::string os_release_value(std::string_view key) {
   for (const char* file : {"/etc/os-release", "/usr/lib/os-release"}) {
-    std::ifstream in(file);
-    if (!in) continue;
-    std::string line;
-    while (std::getline(in, line)) {
-      if (!line.starts_with(key) || line.size() <= key.size() || line[key.size()] != '=') continue;
-      std::string value = line.substr(key.size() + 1);
+    const auto text = base::read_file(file);
+    if (!text) continue;
+    for (base::text::Lines lines(*text); const auto line = lines.next();) {
+      if (!line->starts_with(key) || line->size() <= key.size() || (*line)[key.size()] != '=') continue;
+      std::string value(line->substr(key.size() + 1));
       if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
       }
@@ -77,17 +78,17 @@ std::string os_release_value(std::string_view key) {
 std::string os_description() {
   auto name = os_release_value("NAME");
   if (name.empty()) name = "unknown";
-  return std::string(trim_unicode_space(name + " " + os_release_value("VERSION_ID")));
+  return std::string(base::unicode::trim_white_space(name + " " + os_release_value("VERSION_ID")));
 }
 
 std::string cpu_brand() {
-  std::ifstream in("/proc/cpuinfo");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.starts_with("model name")) continue;
-    const auto colon = line.find(':');
-    if (colon == std::string::npos) continue;
-    return std::string(trim_unicode_space(std::string_view(line).substr(colon + 1)));
+  const auto text = base::read_file("/proc/cpuinfo");
+  if (!text) return {};
+  for (base::text::Lines lines(*text); const auto line = lines.next();) {
+    if (!line->starts_with("model name")) continue;
+    const auto colon = line->find(':');
+    if (colon == std::string_view::npos) continue;
+    return std::string(base::unicode::trim_white_space(line->substr(colon + 1)));
   }
   return {};
 }

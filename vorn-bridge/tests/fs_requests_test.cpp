@@ -43,11 +43,5 @@ TEST(FsPaths, ParentPartFollowsThePathAsWritten) {
   for (const auto& [path, expected] : cases) EXPECT_EQ(parent_part(path), expected) << path;
 }
 
-TEST(FsPaths, JoinAvoidsDoubledSeparators) {
-  EXPECT_EQ(join_path("/p", "project.ron"), "/p/project.ron");
-  EXPECT_EQ(join_path("/p/", "project.ron"), "/p/project.ron");
-  EXPECT_EQ(join_path("", "project.ron"), "project.ron");
-}
-
 }  // namespace
 }  // namespace vorn::bridge

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <vorn/base/file_io.hpp>
+
 #include "file_io.hpp"
 #include "vorn/codegen/features.hpp"
 #include "vorn/codegen/gameplay.hpp"
@@ -29,7 +31,7 @@ using Status = std::expected<void, CodegenError>;
   } while (false)
 
 std::expected<motor::SavedScene, CodegenError> read_scene(const fs::path& path) {
-  auto text = read_text_file(path);
+  auto text = base::read_file(path.string());
   if (!text) return std::unexpected(io_error(path, text.error()));
   auto scene = motor::parse_scene(*text);
   if (!scene) {
@@ -97,7 +99,7 @@ void warn_line(std::string line) {
 }
 
 HooksExtensions read_hooks_extensions(const fs::path& hooks_rs) {
-  const auto text = read_text_file(hooks_rs);
+  const auto text = base::read_file(hooks_rs.string());
   return detect_hooks_extensions(text ? std::string_view(*text) : std::string_view{});
 }
 

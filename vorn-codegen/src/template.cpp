@@ -4,9 +4,10 @@
 
 #include <array>
 
+#include <vorn/base/unicode.hpp>
+
 #include "codegen_templates.hpp"
 #include "template_render.hpp"
-#include "unicode_text.hpp"
 #include "vorn/codegen/rust_format.hpp"
 #include "vorn/codegen/template_i18n.hpp"
 
@@ -197,7 +198,7 @@ std::string hooks_wiring(const HooksExtensions& hooks) {
 }  // namespace
 
 std::string package_name(std::string_view project_name) {
-  return replace_chars(unicode_lower(project_name), " _", '-');
+  return replace_chars(base::unicode::to_lower(project_name), " _", '-');
 }
 
 std::string library_name(std::string_view project_name) {
@@ -205,7 +206,7 @@ std::string library_name(std::string_view project_name) {
 }
 
 std::string crate_identifier(std::string_view project_name) {
-  return replace_chars(unicode_lower(project_name), " -", '_');
+  return replace_chars(base::unicode::to_lower(project_name), " -", '_');
 }
 
 std::string cargo_toml(std::string_view project_name, const CargoOptions& options, std::string_view user_deps,

@@ -2,6 +2,8 @@
 
 #include "vorn/motor/base64.hpp"
 
+#include <vorn/base/utf8.hpp>
+
 #include <array>
 #include <charconv>
 
@@ -17,42 +19,6 @@ constexpr std::array<bool, 256> special = [] {
   table['\\'] = true;
   return table;
 }();
-
-constexpr std::string_view replacement_char = "\xEF\xBF\xBD";
-
-bool in_range(unsigned char byte, unsigned char low, unsigned char high) {
-  return byte >= low && byte <= high;
-}
-
-// Length of the well-formed UTF-8 sequence at `p`, or 0 with `invalid` set to the length of the
-// maximal invalid prefix (at least 1) to replace.
-std::size_t utf8_sequence(const unsigned char* p, std::size_t available, std::size_t& invalid) {
-  unsigned char lead = p[0];
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // range of the second byte
-  if (in_range(lead, 0xC2, 0xDF)) {
-    length = 2;
-  } else if (in_range(lead, 0xE0, 0xEF)) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;  // no UTF-16 surrogates
-  } else if (in_range(lead, 0xF0, 0xF4)) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-  } else {
-    invalid = 1;
-    return 0;
-  }
-  std::size_t i = 1;
-  for (; i < length && i < available; ++i) {
-    bool ok = i == 1 ? in_range(p[i], low, high) : in_range(p[i], 0x80, 0xBF);
-    if (!ok) break;
-  }
-  if (i == length) return length;
-  invalid = i;
-  return 0;
-}
 
 void append_escape(std::string& out, unsigned char byte) {
   switch (byte) {
@@ -96,15 +62,9 @@ void append_quoted(std::string& out, std::string_view text) {
       append_escape(out, bytes[i]);
       ++i;
     } else {
-      std::size_t invalid = 0;
-      std::size_t length = utf8_sequence(bytes + i, size - i, invalid);
-      if (length != 0) {
-        out.append(text.data() + i, length);
-        i += length;
-      } else {
-        out += replacement_char;
-        i += invalid;
-      }
+      const auto decoded = base::utf8::decode(text, i);
+      out.append(decoded.valid ? text.substr(i, decoded.length) : base::utf8::replacement_bytes);
+      i += decoded.length;
     }
     run_start = i;
   }

@@ -4,10 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include <vorn/base/utf8.hpp>
+
 #include "codegen_templates.hpp"
 #include "generator/lines.hpp"
 #include "template_render.hpp"
-#include "unicode_text.hpp"
 #include "vorn/codegen/gameplay.hpp"
 #include "vorn/codegen/scene_gen.hpp"
 
@@ -79,7 +80,7 @@ std::string animation_node_variable(std::string_view animation_name) {
   std::size_t pos = 0;
   while (pos < animation_name.size()) {
     // One underscore per character, whatever its length in bytes.
-    const char32_t c = next_code_point(animation_name, pos);
+    const char32_t c = base::utf8::next_code_point(animation_name, pos);
     if ((c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9')) {
       variable += static_cast<char>(c);
     } else if (c >= U'A' && c <= U'Z') {

@@ -9,10 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include <vorn/base/utf8.hpp>
+#include <vorn/base/unicode.hpp>
+
 #include "codegen_templates.hpp"
 #include "generator/lines.hpp"
 #include "template_render.hpp"
-#include "unicode_text.hpp"
 #include "vorn/codegen/feature_sections.hpp"
 
 namespace vorn::codegen {
@@ -39,7 +41,7 @@ std::string identifier_characters(std::string_view text, bool& starts_well) {
   bool first = true;
   while (pos < text.size()) {
     const std::size_t start = pos;
-    const char32_t c = next_code_point(text, pos);
+    const char32_t c = base::utf8::next_code_point(text, pos);
     const bool keep = c == U'_' || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_XID_CONTINUE);
     if (first) starts_well = c == U'_' || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_XID_START);
     first = false;
@@ -245,15 +247,15 @@ std::string sanitize_ident(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t start = pos;
-    const char32_t c = next_code_point(text, pos);
+    const char32_t c = base::utf8::next_code_point(text, pos);
     // An invalid byte decodes as U+FFFD, which is not alphanumeric.
-    if (is_unicode_alphanumeric(c)) {
+    if (base::unicode::is_alphanumeric(c)) {
       kept.append(text.substr(start, pos - start));
     } else {
       kept += '_';
     }
   }
-  return unicode_lower(kept);
+  return base::unicode::to_lower(kept);
 }
 
 std::string hud_state_field(std::string_view bind_text) {

@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <string>
 
+#include <vorn/base/unicode.hpp>
+
 #include "codegen_templates.hpp"
 #include "generator/lines.hpp"
 #include "generator/section_util.hpp"
 #include "template_render.hpp"
-#include "unicode_text.hpp"
 #include "vorn/codegen/feature_sections.hpp"
 #include "vorn/codegen/gameplay.hpp"
 #include "vorn/codegen/scene_gen.hpp"
@@ -18,7 +19,7 @@ namespace {
 
 bool is_splat_file(const std::string& path) {
   const std::string extension = std::filesystem::path(path).extension().string();
-  return !extension.empty() && unicode_lower(extension.substr(1)) == "splat";
+  return !extension.empty() && base::unicode::to_lower(extension.substr(1)) == "splat";
 }
 
 void splat_block(const std::string& name, const motor::GaussianSplatData& splat, std::string& out) {

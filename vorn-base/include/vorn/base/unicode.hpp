@@ -1,0 +1,27 @@
+// Unicode rules beyond decoding, with Rust's semantics where the generated games or the
+// editor compare texts: `str::to_lowercase`, `char::is_alphanumeric`, `char::is_whitespace`.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorn::base::unicode {
+
+// Full lower-casing by the root locale, never the process's (final sigma, "İ" -> "i̇");
+// invalid UTF-8 becomes U+FFFD first.
+std::string to_lower(std::string_view utf8);
+
+// Alphabetic property, or a numeric general category (Nd, Nl, No).
+bool is_alphanumeric(char32_t code_point);
+
+// The White_Space property.
+bool is_white_space(char32_t code_point);
+
+// Without leading and trailing white space; invalid bytes are not white space.
+std::string_view trim_white_space(std::string_view text);
+
+// The non-empty pieces between runs of white space.
+std::vector<std::string_view> split_white_space(std::string_view text);
+
+}  // namespace vorn::base::unicode
