@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -33,7 +34,49 @@ constexpr std::size_t preview_chars = 160;
   ::_exit(0);
 }
 
+// One handler per request type, chosen by std::visit: a request type without a handler
+// here does not compile.
+struct RequestHandlers {
+  const EventSender& events;
 
+  BridgeResponse operator()(const request::Ping&) const { return response::Pong{}; }
+  BridgeResponse operator()(const request::Version&) const {
+    return response::Version{std::string(bridge_version), protocol_version};
+  }
+  BridgeResponse operator()(const request::Shutdown&) const { shutdown_requested(); }
+  BridgeResponse operator()(const request::CodegenExport& r) const {
+    return codegen_export(r, codegen::executable_dir());
+  }
+  // Files
+  BridgeResponse operator()(const request::ReadFile& r) const { return read_file(r); }
+  BridgeResponse operator()(const request::WriteFile& r) const { return write_file(r); }
+  BridgeResponse operator()(const request::ListDir& r) const { return list_dir(r); }
+  BridgeResponse operator()(const request::CreateDir& r) const { return create_dir(r); }
+  BridgeResponse operator()(const request::RemoveDir& r) const { return remove_dir(r); }
+  BridgeResponse operator()(const request::RemoveInProject& r) const { return remove_in_project(r); }
+  BridgeResponse operator()(const request::CopyFile& r) const { return copy_file(r); }
+  BridgeResponse operator()(const request::Exists& r) const { return exists(r); }
+  BridgeResponse operator()(const request::Canonicalize& r) const { return canonicalize(r); }
+  BridgeResponse operator()(const request::WatchDir& r) const { return watch_dir(r, events); }
+  // A watch ends with its connection; there is nothing to stop here.
+  BridgeResponse operator()(const request::UnwatchDir&) const { return response::Ok{}; }
+  // Builds and processes
+  BridgeResponse operator()(const request::CargoBuild& r) const { return cargo_build(r, events); }
+  BridgeResponse operator()(const request::CargoRun& r) const { return cargo_run(r); }
+  BridgeResponse operator()(const request::KillProcess& r) const { return kill_process(r); }
+  // Android
+  BridgeResponse operator()(const request::EnsureAndroidDebugKeystore&) const {
+    return ensure_debug_keystore_request();
+  }
+  BridgeResponse operator()(const request::CargoApkBuild& r) const { return cargo_apk_build(r, events); }
+  BridgeResponse operator()(const request::AdbCommand& r) const { return adb_command(r, events); }
+  BridgeResponse operator()(const request::FindLastApk& r) const { return find_last_apk_request(r); }
+  BridgeResponse operator()(const request::DetectAdb&) const { return detect_adb_request(); }
+  // The bridge sends ApiCalls to the editor; it never takes one.
+  BridgeResponse operator()(const request::ApiCall&) const {
+    return response::Error{"ApiCall reçu comme requête — ce message doit être envoyé par le bridge"};
+  }
+};
 }  // namespace
 
 // A failing handler becomes an Error answer; the connection stays open.
@@ -46,40 +89,7 @@ BridgeResponse execute_guarded(const BridgeRequest& request, const EventSender& 
 }
 
 BridgeResponse execute_request(const BridgeRequest& request, const EventSender& events) {
-  if (std::holds_alternative<request::Ping>(request)) return response::Pong{};
-  if (std::holds_alternative<request::Version>(request)) {
-    return response::Version{std::string(bridge_version), protocol_version};
-  }
-  if (std::holds_alternative<request::UnwatchDir>(request)) return response::Ok{};
-  if (std::holds_alternative<request::Shutdown>(request)) shutdown_requested();
-  if (const auto* export_request = std::get_if<request::CodegenExport>(&request)) {
-    return codegen_export(*export_request, codegen::executable_dir());
-  }
-  // Files
-  if (auto* r = std::get_if<request::ReadFile>(&request)) return read_file(*r);
-  if (auto* r = std::get_if<request::WriteFile>(&request)) return write_file(*r);
-  if (auto* r = std::get_if<request::ListDir>(&request)) return list_dir(*r);
-  if (auto* r = std::get_if<request::CreateDir>(&request)) return create_dir(*r);
-  if (auto* r = std::get_if<request::RemoveDir>(&request)) return remove_dir(*r);
-  if (auto* r = std::get_if<request::RemoveInProject>(&request)) return remove_in_project(*r);
-  if (auto* r = std::get_if<request::CopyFile>(&request)) return copy_file(*r);
-  if (auto* r = std::get_if<request::Exists>(&request)) return exists(*r);
-  if (auto* r = std::get_if<request::Canonicalize>(&request)) return canonicalize(*r);
-  if (auto* r = std::get_if<request::WatchDir>(&request)) return watch_dir(*r, events);
-  // Builds and processes
-  if (auto* r = std::get_if<request::CargoBuild>(&request)) return cargo_build(*r, events);
-  if (auto* r = std::get_if<request::CargoRun>(&request)) return cargo_run(*r);
-  if (auto* r = std::get_if<request::KillProcess>(&request)) return kill_process(*r);
-  // Android
-  if (std::holds_alternative<request::EnsureAndroidDebugKeystore>(request)) {
-    return ensure_debug_keystore_request();
-  }
-  if (auto* r = std::get_if<request::CargoApkBuild>(&request)) return cargo_apk_build(*r, events);
-  if (auto* r = std::get_if<request::AdbCommand>(&request)) return adb_command(*r, events);
-  if (auto* r = std::get_if<request::FindLastApk>(&request)) return find_last_apk_request(*r);
-  if (std::holds_alternative<request::DetectAdb>(request)) return detect_adb_request();
-  // What is left is an ApiCall: the bridge sends those, it never takes one.
-  return response::Error{"ApiCall reçu comme requête — ce message doit être envoyé par le bridge"};
+  return std::visit(RequestHandlers{events}, request);
 }
 
 bool is_instant(const BridgeRequest& request) {
