@@ -36,10 +36,7 @@ HttpResponse with_type(std::string_view status_text, std::string_view content_ty
   return {std::move(head), std::move(body), std::nullopt};
 }
 
-std::string status_text(std::uint16_t code) { return fmt::format("{} {}", code, reason_phrase(code)); }
-
-}  // namespace
-
+// "Created", "Not Found", ...; "OK" for every code without a phrase of its own.
 std::string_view reason_phrase(std::uint16_t code) {
   switch (code) {
     case 201: return "Created";
@@ -55,6 +52,10 @@ std::string_view reason_phrase(std::uint16_t code) {
     default: return "OK";
   }
 }
+
+std::string status_text(std::uint16_t code) { return fmt::format("{} {}", code, reason_phrase(code)); }
+
+}  // namespace
 
 HttpResponse preflight_response() {
   return {fmt::format("HTTP/1.1 204 No Content\r\n{}Content-Length: 0\r\n\r\n", common_block), {}, std::nullopt};

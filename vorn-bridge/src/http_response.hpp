@@ -17,9 +17,6 @@ struct HttpResponse {
   std::optional<OpenFile> file;  // instead of `body`: sent from the file after the head
 };
 
-// "Created", "Not Found", ...; "OK" for every code without a phrase of its own.
-std::string_view reason_phrase(std::uint16_t code);
-
 // 204 to OPTIONS.
 HttpResponse preflight_response();
 // 403 with a JSON body.
