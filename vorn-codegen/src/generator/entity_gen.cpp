@@ -14,6 +14,7 @@ template <typename... Fs>
 struct Overloaded : Fs... {
   using Fs::operator()...;
 };
+template <typename... Fs> Overloaded(Fs...) -> Overloaded<Fs...>;  // clang 16 does not deduce aggregates
 
 void gen_clear_mode(std::string_view ind, const motor::CameraSettings& camera, std::string& out) {
   std::visit(Overloaded{
