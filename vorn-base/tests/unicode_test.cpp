@@ -28,6 +28,14 @@ TEST(UnicodeText, WhiteSpaceBeyondAscii) {
   EXPECT_TRUE(split_white_space(" \t ").empty());
 }
 
+TEST(UnicodeText, ListsSplitAtTheSeparatorAndTrimmed) {
+  using Pieces = std::vector<std::string_view>;
+  EXPECT_EQ(split_trimmed(" http://a/ ,\xC2\xA0http://b ", ','), (Pieces{"http://a/", "http://b"}));
+  EXPECT_EQ(split_trimmed("a,,b,", ','), (Pieces{"a", "b"}));
+  EXPECT_TRUE(split_trimmed(" , ", ',').empty());
+  EXPECT_TRUE(split_trimmed("", ',').empty());
+}
+
 TEST(UnicodeText, InvalidBytesAreNeverWhiteSpace) {
   // An overlong form of " " and a lone continuation byte stay in the text.
   EXPECT_EQ(trim_white_space(" \xC0\xA0x\x80 "), "\xC0\xA0x\x80");

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace vorn::motor::json {
 namespace {
@@ -43,6 +44,58 @@ void append_integer(std::string& out, Integer value) {
   out.append(digits, end);
 }
 
+// Shortest round-trip digits of the type's own precision, laid out by `layout`.
+template <class Number>
+void append_shortest_number(std::string& out, Number value, DecimalLayout layout) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  char buffer[40];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+  std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+  if (text.front() == '-') {
+    out += '-';
+    text.remove_prefix(1);
+  }
+  const auto e = text.find('e');
+  std::string digits;
+  for (char c : text.substr(0, e)) {
+    if (c != '.') digits += c;
+  }
+  int exponent = 0;
+  const auto exponent_text = text.substr(e + 1);
+  std::from_chars(exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0),
+                  exponent_text.data() + exponent_text.size(), exponent);
+  if (digits == "0") {
+    out += "0.0";
+    return;
+  }
+  const int length = static_cast<int>(digits.size());
+  const int point = exponent + 1;  // digits before the decimal point
+  if (point >= length && point <= layout.max_point) {
+    out += digits;
+    out.append(static_cast<std::size_t>(point - length), '0');
+    out += ".0";
+  } else if (point > 0 && point <= layout.max_point) {
+    out += digits.substr(0, static_cast<std::size_t>(point));
+    out += '.';
+    out += digits.substr(static_cast<std::size_t>(point));
+  } else if (point > layout.min_point && point <= 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-point), '0');
+    out += digits;
+  } else {
+    out += digits.front();
+    if (length > 1) {
+      out += '.';
+      out += digits.substr(1);
+    }
+    out += 'e';
+    append_integer(out, exponent);
+  }
+}
+
 }  // namespace
 
 void append_quoted(std::string& out, std::string_view text) {
@@ -70,6 +123,14 @@ void append_quoted(std::string& out, std::string_view text) {
   }
   out.append(text.data() + run_start, size - run_start);
   out += '"';
+}
+
+void append_shortest(std::string& out, double value, DecimalLayout layout) {
+  append_shortest_number(out, value, layout);
+}
+
+void append_shortest(std::string& out, float value, DecimalLayout layout) {
+  append_shortest_number(out, value, layout);
 }
 
 std::string quoted(std::string_view text) {

@@ -24,4 +24,8 @@ std::string_view trim_white_space(std::string_view text);
 // The non-empty pieces between runs of white space.
 std::vector<std::string_view> split_white_space(std::string_view text);
 
+// The pieces between `separator`s, trimmed of white space, empty ones left out
+// (" a, ,b " -> "a", "b").
+std::vector<std::string_view> split_trimmed(std::string_view text, char separator);
+
 }  // namespace vorn::base::unicode
