@@ -10,9 +10,9 @@
 
 #include <vorn/base/utf8.hpp>
 
-#include "http_request.hpp"
-#include "http_router.hpp"
-#include "static_files.hpp"
+#include "http/request.hpp"
+#include "http/router.hpp"
+#include "http/static_files.hpp"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "api_proxy.hpp"
+#include "api/proxy.hpp"
 
 #include <gtest/gtest.h>
 
-#include "api_result.hpp"
+#include "api/result.hpp"
 
 namespace vorn::bridge {
 namespace {

@@ -1,8 +1,8 @@
-#include "fs_requests.hpp"
+#include "tools/fs_requests.hpp"
 
 #include <gtest/gtest.h>
 
-#include "fs_paths.hpp"
+#include "tools/fs_paths.hpp"
 
 namespace vorn::bridge {
 namespace {

@@ -1,4 +1,4 @@
-#include "game_process.hpp"
+#include "play/game_process.hpp"
 
 #include <signal.h>
 

@@ -1,4 +1,4 @@
-#include "http_response.hpp"
+#include "http/response.hpp"
 
 #include <gtest/gtest.h>
 

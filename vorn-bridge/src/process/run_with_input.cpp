@@ -1,4 +1,4 @@
-#include "run_with_input.hpp"
+#include "process/run_with_input.hpp"
 
 #include <fcntl.h>
 #include <poll.h>

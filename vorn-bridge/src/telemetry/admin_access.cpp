@@ -1,4 +1,4 @@
-#include "admin_access.hpp"
+#include "telemetry/admin_access.hpp"
 
 #include <array>
 #include <optional>
@@ -8,7 +8,7 @@
 
 #include <vorn/motor/base64.hpp>
 
-#include "../http_request.hpp"
+#include "http/request.hpp"
 
 namespace vorn::bridge {
 namespace {

@@ -1,4 +1,4 @@
-#include "dashboard_page.hpp"
+#include "telemetry/dashboard_page.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -10,11 +10,11 @@
 
 #include <vorn/base/utf8.hpp>
 
-#include "html.hpp"
-#include "page_format.hpp"
-#include "page_queries.hpp"
-#include "page_template.hpp"
-#include "row.hpp"
+#include "telemetry/html.hpp"
+#include "telemetry/page_format.hpp"
+#include "telemetry/page_queries.hpp"
+#include "telemetry/page_template.hpp"
+#include "telemetry/row.hpp"
 #include "telemetry_pages.hpp"
 
 namespace vorn::bridge {

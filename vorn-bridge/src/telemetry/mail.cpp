@@ -1,4 +1,4 @@
-#include "mail.hpp"
+#include "telemetry/mail.hpp"
 
 #include <cstdlib>
 #include <exception>
@@ -8,9 +8,9 @@
 
 #include <vorn/base/utf8.hpp>
 
-#include "../log.hpp"
-#include "../process/child_process.hpp"
-#include "../process/run_with_input.hpp"
+#include "app/log.hpp"
+#include "process/child_process.hpp"
+#include "process/run_with_input.hpp"
 
 namespace vorn::bridge {
 namespace {

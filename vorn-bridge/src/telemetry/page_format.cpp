@@ -1,4 +1,4 @@
-#include "page_format.hpp"
+#include "telemetry/page_format.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 
 #include <vorn/base/utf8.hpp>
 
-#include "html.hpp"
+#include "telemetry/html.hpp"
 
 namespace vorn::bridge {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings.hpp"
+#include "telemetry/settings.hpp"
 
 #include <cstdlib>
 #include <string_view>
@@ -18,15 +18,8 @@ std::string env_text(const char* name) {
 }
 
 std::vector<std::string> split_urls(std::string_view text) {
-  std::vector<std::string> urls;
-  while (!text.empty()) {
-    const auto comma = text.find(',');
-    const auto url = base::unicode::trim_white_space(text.substr(0, comma));
-    if (!url.empty()) urls.emplace_back(url);
-    if (comma == std::string_view::npos) break;
-    text.remove_prefix(comma + 1);
-  }
-  return urls;
+  const auto pieces = base::unicode::split_trimmed(text, ',');
+  return {pieces.begin(), pieces.end()};
 }
 
 std::string without_trailing_slashes(std::string url) {
