@@ -70,17 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const auto head = parse_head(whole.state == HeadReader::State::complete ? whole.head : bytes);
-  require(base::utf8::is_valid(head.text) && !head.method.empty() && !head.path.empty());
+  require(vorn::base::utf8::is_valid(head.text) && !head.method.empty() && !head.path.empty());
   (void)parse_content_length(head.text);
   require(expected_body_length(head.text) <= max_body_bytes);
   (void)find_header(head.text, "origin");
   (void)find_header(head.text, "host");
-  require(base::utf8::is_valid(client_address(head.text, "127.0.0.1")));
+  require(vorn::base::utf8::is_valid(client_address(head.text, "127.0.0.1")));
   (void)route_request(head.method, head.path);
   (void)is_public_telemetry_route(head.method, head.path);
 
   const auto decoded = url_decode(bytes);
-  require(base::utf8::is_valid(decoded));
+  require(vorn::base::utf8::is_valid(decoded));
   require(decoded.size() <= bytes.size() * 3);
   (void)mime_type(decoded);
   return 0;

@@ -77,6 +77,7 @@ struct RequestHandlers {
     return response::Error{"ApiCall reçu comme requête — ce message doit être envoyé par le bridge"};
   }
 };
+
 }  // namespace
 
 // A failing handler becomes an Error answer; the connection stays open.

@@ -2,17 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <vorn/base/overloaded.hpp>
+
 #include "app/debug_form.hpp"
 
 namespace vorn::bridge {
 namespace {
 
 using namespace motor;
-
-template <typename... Fs>
-struct Overloaded : Fs... {
-  using Fs::operator()...;
-};
+using base::Overloaded;
 
 std::string option_form(const std::optional<bool>& value) {
   if (!value) return "None";

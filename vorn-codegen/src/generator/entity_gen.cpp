@@ -3,18 +3,15 @@
 #include <string_view>
 #include <variant>
 
+#include <vorn/base/overloaded.hpp>
+
 #include "generator/lines.hpp"
 #include "vorn/codegen/scene_gen.hpp"
 
 namespace vorn::codegen {
 namespace {
 
-// Overload set for std::visit.
-template <typename... Fs>
-struct Overloaded : Fs... {
-  using Fs::operator()...;
-};
-template <typename... Fs> Overloaded(Fs...) -> Overloaded<Fs...>;  // clang 16 does not deduce aggregates
+using base::Overloaded;
 
 void gen_clear_mode(std::string_view ind, const motor::CameraSettings& camera, std::string& out) {
   std::visit(Overloaded{
