@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 
 #include "vorn/base/fd.hpp"
@@ -14,8 +13,8 @@ namespace vorn::base {
 
 namespace {
 
-// Grows `out` by up to `room` bytes filled by `fill(data, room)`, which returns how many
-// it wrote; a string's new bytes are not zeroed first (large files would pay for it).
+// Grows `out` by `room` bytes, of which `fill(data)` writes the first ones and says how many;
+// a string's new bytes are not zeroed first (large files would pay for it).
 template <class Fill>
 void grow(std::string& out, std::size_t room, Fill fill) {
   const std::size_t used = out.size();
@@ -29,26 +28,46 @@ void grow(ByteVector& out, std::size_t room, Fill fill) {
   out.resize(used + fill(reinterpret_cast<char*>(out.data() + used)));
 }
 
-// Reads in chunks of at least 64 KiB, sized after the file when it is a regular one.
+void append(std::string& out, const char* bytes, std::size_t size) { out.append(bytes, size); }
+void append(ByteVector& out, const char* bytes, std::size_t size) {
+  const auto* first = reinterpret_cast<const std::uint8_t*>(bytes);
+  out.insert(out.end(), first, first + size);
+}
+
+// A regular file's announced size is read straight into the buffer, in as many reads as it
+// takes; whatever follows (a file that grew, a pipe, /proc) comes in chunks, so the buffer
+// is not grown past the file for the read that finds its end.
 template <class Buffer>
 std::expected<void, std::error_code> read_into(int fd, Buffer& out) {
-  std::size_t room = 64 * 1024;
   struct stat info {};
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-    // One more byte, so that the first read can already see the end.
-    room = std::max(room, static_cast<std::size_t>(info.st_size) + 1);
-  }
-  for (;;) {
-    ssize_t n = 0;
+    const auto announced = static_cast<std::size_t>(info.st_size);
     int error = 0;
-    grow(out, room, [&](char* data) {
-      n = ::read(fd, data, room);
-      error = errno;
-      return static_cast<std::size_t>(n > 0 ? n : 0);
+    bool ended = false;
+    grow(out, announced, [&](char* data) {
+      std::size_t filled = 0;
+      while (filled < announced) {
+        const ssize_t n = ::read(fd, data + filled, announced - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+          error = n < 0 ? errno : 0;
+          ended = true;
+          break;
+        }
+        filled += static_cast<std::size_t>(n);
+      }
+      return filled;
     });
-    if (n < 0 && error == EINTR) continue;
-    if (n < 0) return std::unexpected(std::error_code(error, std::system_category()));
+    if (error != 0) return std::unexpected(std::error_code(error, std::system_category()));
+    if (ended) return {};
+  }
+  char chunk[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::unexpected(last_os_error());
     if (n == 0) return {};
+    append(out, chunk, static_cast<std::size_t>(n));
   }
 }
 

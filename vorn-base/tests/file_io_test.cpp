@@ -55,6 +55,14 @@ TEST_F(FileIo, FailuresCarryTheSystemError) {
   EXPECT_EQ(write_file(path("no/such/dir"), "x").error().value(), ENOENT);
 }
 
+TEST_F(FileIo, FilesThatAnnounceNoSizeAreReadToTheirEnd) {
+  // /proc files say 0 bytes and hold more.
+  const auto status = read_file("/proc/self/status");
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(status->starts_with("Name:\t"));
+  EXPECT_NE(status->find("\nPid:\t"), std::string::npos);
+}
+
 TEST_F(FileIo, ReadsWhatIsLeftOfAPipeAndAppends) {
   int ends[2];
   ASSERT_EQ(::pipe(ends), 0);
