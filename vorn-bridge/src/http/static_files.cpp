@@ -62,8 +62,8 @@ bool read_announced(int fd, std::size_t size_hint, std::string& content) {
 
 // Opens `path` for reading if it is a regular file (symbolic links followed). Non-blocking,
 // so that a named pipe cannot hold a thread; a device is not a regular file and cannot
-// stream forever. -1 otherwise, with `unreadable` telling whether it was a regular file
-// that could not be opened.
+// stream forever. No descriptor otherwise, with `unreadable` telling whether it was a
+// regular file that could not be opened.
 base::UniqueFd open_regular(const std::string& path, std::uint64_t& size, bool& unreadable) {
   unreadable = false;
   base::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));

@@ -31,17 +31,17 @@ using namespace motor;
 
 constexpr std::string_view project_marker = "project.ron";
 
-std::string os_text(const std::error_code& error) { return base::os_error_text(error); }
-
 std::expected<Bytes, std::string> read_whole(const std::string& path) {
   auto data = base::read_file_bytes(path);
-  if (!data) return std::unexpected(os_text(data.error()));
+  if (!data) return std::unexpected(base::os_error_text(data.error()));
   return std::move(*data);
 }
 
 std::expected<void, std::string> write_whole(const std::string& path, const Bytes& data) {
   const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
-  if (auto written = base::write_file(path, bytes); !written) return std::unexpected(os_text(written.error()));
+  if (auto written = base::write_file(path, bytes); !written) {
+    return std::unexpected(base::os_error_text(written.error()));
+  }
   return {};
 }
 
