@@ -4,6 +4,7 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
@@ -100,7 +101,9 @@ GameDebugState::GameDebugState(asio::any_io_executor executor, DebugLinkSettings
 
 bool GameDebugState::trigger_screenshot() {
   if (pending_.exchange(true)) return false;
-  asio::co_spawn(executor_, [self = shared_from_this()] { return self->capture(); },
+  // A strand of its own: the WebSocket stream's timer and its reads must never run at once
+  // on the runtime's several threads.
+  asio::co_spawn(asio::make_strand(executor_), [self = shared_from_this()] { return self->capture(); },
                  [self = shared_from_this()](std::exception_ptr failure) {
                    // Whatever happened, the next trigger may start afresh.
                    if (failure) self->pending_.store(false);
