@@ -67,6 +67,15 @@ std::vector<std::string> LineLog::lines() const {
   return lines_;
 }
 
+std::size_t LineLog::count(std::string_view needle) const {
+  const std::lock_guard lock(mutex_);
+  std::size_t found = 0;
+  for (const auto& line : lines_) {
+    if (line.find(needle) != std::string::npos) ++found;
+  }
+  return found;
+}
+
 std::string LineLog::text() const {
   const std::lock_guard lock(mutex_);
   std::string joined;
@@ -263,8 +272,21 @@ boost::system::error_code WsClient::run_for(Start&& start, std::chrono::millisec
   return *result;
 }
 
-WsClient::WsClient(unsigned short port, const Headers& headers, std::string host) : ws_(io_) {
+WsClient::WsClient(unsigned short port, const Headers& headers, std::string host)
+    : WsClient(port, headers, std::move(host), 0) {}
+
+std::unique_ptr<WsClient> WsClient::with_receive_buffer(unsigned short port, int bytes) {
+  return std::unique_ptr<WsClient>(new WsClient(port, {}, "127.0.0.1", bytes));
+}
+
+WsClient::WsClient(unsigned short port, const Headers& headers, std::string host, int receive_buffer) : ws_(io_) {
   const asio::ip::tcp::endpoint endpoint(asio::ip::make_address(host), port);
+  if (receive_buffer > 0) {
+    // Set before connecting, so that the window announced to the bridge stays small.
+    auto& socket = beast::get_lowest_layer(ws_).socket();
+    socket.open(endpoint.protocol());
+    socket.set_option(asio::socket_base::receive_buffer_size(receive_buffer));
+  }
   if (auto ec = run_for([&](auto done) { beast::get_lowest_layer(ws_).async_connect(endpoint, done); },
                         5s)) {
     throw std::runtime_error("connect: " + ec.message());

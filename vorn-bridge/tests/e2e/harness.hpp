@@ -51,6 +51,7 @@ class LineLog {
   void close();
   std::vector<std::string> lines() const;
   std::string text() const;  // all lines joined with "\n"
+  std::size_t count(std::string_view needle) const;  // lines containing `needle`
   // Waits until a line containing `needle` arrives; returns it.
   std::optional<std::string> wait_for(std::string_view needle, std::chrono::milliseconds timeout);
 
@@ -131,6 +132,10 @@ class WsClient {
   using Headers = std::map<std::string, std::string>;
   // Connects and completes the handshake; throws on failure.
   WsClient(unsigned short port, const Headers& headers = {}, std::string host = "127.0.0.1");
+  // A client whose socket takes in at most about `bytes` before it is read: a client that
+  // stops reading then holds the bridge back at once, not after the kernel has buffered
+  // megabytes on its behalf.
+  static std::unique_ptr<WsClient> with_receive_buffer(unsigned short port, int bytes);
   ~WsClient();
 
   void send_text(std::string_view text);
@@ -146,6 +151,7 @@ class WsClient {
   void drop();
 
  private:
+  WsClient(unsigned short port, const Headers& headers, std::string host, int receive_buffer);
   template <typename Start>
   boost::system::error_code run_for(Start&& start, std::chrono::milliseconds timeout);
 
