@@ -36,6 +36,6 @@ bool SlowLane::try_post(std::move_only_function<void()> job) {
 // Outbound requests wait on the network, not the CPU: several may run on one core. Exports
 // and tools use the CPU and the disk, so a few at a time is enough.
 WorkPools::WorkPools(unsigned cpus)
-    : fast(std::max(8u, 4 * cpus)), outbound(8, 64), mail(2, 32), tools(std::max(2u, cpus), 16) {}
+    : fast(std::max(8u, 4 * cpus)), outbound(8, 32), mail(2, 32), tools(4, 16) {}
 
 }  // namespace vorn::bridge

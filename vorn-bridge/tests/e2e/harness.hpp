@@ -110,17 +110,19 @@ class Bridge {
     std::vector<std::string> extra_args;
     std::map<std::string, std::string> env;
     std::vector<std::string> unset_env;
+    std::optional<std::filesystem::path> cwd = std::nullopt;  // a temporary folder of its own by default
   };
   Bridge();
   explicit Bridge(Options options);
 
   unsigned short ws_port() const { return ws_port_; }
   unsigned short http_port() const { return http_port_; }
-  const std::filesystem::path& cwd() const { return dir_.path(); }
+  const std::filesystem::path& cwd() const { return cwd_; }
   Process& process() { return *process_; }
 
  private:
   TempDir dir_;
+  std::filesystem::path cwd_;
   unsigned short ws_port_ = 0;
   unsigned short http_port_ = 0;
   std::unique_ptr<Process> process_;

@@ -1,8 +1,11 @@
 // The telemetry service through the real binary: reports stored and read back from the
 // database, geo-IP and tile servers faked on loopback, mail through a fake docker.
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -579,9 +582,80 @@ TEST_F(Telemetry, WritesThatCannotCommitAnswerUnavailable) {
   const auto reply = post("/telemetry/usage", R"({"uuid":"m1"})");
   EXPECT_EQ(reply.status, 503);
   EXPECT_EQ(reply.body, "{\"error\":\"storage unavailable\"}");
+  // The log says why, in SQLite's words.
+  EXPECT_TRUE(bridge_->process().err().wait_for("[telemetry] ❌ 1 write(s) not stored: BEGIN: database is locked", 5s));
   ASSERT_TRUE(holder->execute_batch("ROLLBACK"));
   EXPECT_EQ(post("/telemetry/usage", R"({"uuid":"m1"})").body, ok);
   EXPECT_EQ(sql("SELECT COUNT(*) FROM usage")[0][0], "1");
+}
+
+// The file system under a running bridge changes: its database is deleted or replaced, its
+// log is deleted, its disk fills up. Reports are then refused with 503 and a log line (never
+// acknowledged into a file nobody will read), and the bridge goes on serving.
+TEST(TelemetryStorage, LostOrFullStorageRefusesReports) {
+  struct Case {
+    std::string name;
+    std::function<bool(const fs::path& dir)> arrange;  // false: cannot be arranged here
+    std::function<void(const fs::path& dir)> break_storage;
+    std::string logged;
+    std::function<void(const fs::path& dir)> repair;  // then reports are stored again
+  };
+  const auto db_file = [](const fs::path& dir) { return dir / "vorn_telemetry.db"; };
+  const std::vector<Case> cases = {
+      {"database deleted", nullptr, [&](const fs::path& dir) { fs::remove(db_file(dir)); },
+       "the database file was deleted or replaced", nullptr},
+      {"database replaced",
+       nullptr,
+       [&](const fs::path& dir) {
+         fs::copy_file(db_file(dir), dir / "copy.db");
+         fs::rename(dir / "copy.db", db_file(dir));
+       },
+       "the database file was deleted or replaced", nullptr},
+      {"log deleted", nullptr, [&](const fs::path& dir) { fs::remove(dir / "vorn_telemetry.db-wal"); },
+       "vorn_telemetry.db-wal was deleted", nullptr},
+      {"disk full",
+       [](const fs::path& dir) {
+         // A small file system of its own: needs the right to mount one.
+         return ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=1m") == 0;
+       },
+       [](const fs::path& dir) {
+         std::ofstream filler(dir / "filler", std::ios::binary);
+         const std::string block(4096, 'f');
+         while (filler.write(block.data(), block.size())) {
+         }
+       },
+       "database or disk is full", [](const fs::path& dir) { fs::remove(dir / "filler"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir scratch;
+    const auto dir = scratch.path() / "run";
+    fs::create_directories(dir);
+    if (c.arrange && !c.arrange(dir)) {
+      std::cout << "[  SKIPPED ] " << c.name << ": cannot mount a small file system here\n";
+      continue;
+    }
+    {
+      Bridge bridge({{}, {}, {}, dir});
+      const auto port = bridge.http_port();
+      ASSERT_EQ(http_request(port, "POST", "/telemetry/usage", R"({"uuid":"before"})").body, ok);
+      c.break_storage(dir);
+      // Large enough to need new pages in the log.
+      const std::string errors(200 * 1024, 'e');
+      const auto refused =
+          http_request(port, "POST", "/telemetry/usage", R"({"uuid":"after","errors":")" + errors + "\"}");
+      EXPECT_EQ(refused.status, 503);
+      EXPECT_EQ(refused.body, "{\"error\":\"storage unavailable\"}");
+      EXPECT_TRUE(bridge.process().err().wait_for(c.logged, 5s));
+      EXPECT_EQ(http_get(port, "/telemetry/health").body, "ok");
+      if (c.repair) {
+        c.repair(dir);
+        EXPECT_EQ(http_request(port, "POST", "/telemetry/usage", R"({"uuid":"again"})").body, ok);
+      }
+      EXPECT_FALSE(bridge.process().wait(0ms)) << "the bridge ended";
+    }
+    if (c.arrange) ::umount2(dir.c_str(), MNT_DETACH);
+  }
 }
 
 }  // namespace
