@@ -95,7 +95,7 @@ TEST_F(CodegenExport, FallsBackToTheWorkingDirectorysVendorFolder) {
 TEST_F(CodegenExport, WithoutVornDebugNothingIsWritten) {
   const std::string requested = (dir.path() / "no \"such\" crate").string();
   const auto answer = send(request(requested));
-  const fs::path beside_exe = fs::canonical(VORN_BRIDGE_EXE).parent_path() / "vendor" / "vorn-debug";
+  const fs::path beside_exe = fs::canonical(bridge_executable()).parent_path() / "vendor" / "vorn-debug";
   const std::string message = "vorn-debug not found (tried: \"" + (dir.path() / "no \\\"such\\\" crate").string() +
                               "\", " + beside_exe.string() +
                               ", vendor/vorn-debug). Place `vendor/vorn-debug` next to `vorn-bridge.exe` or in CWD.";

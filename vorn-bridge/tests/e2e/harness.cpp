@@ -214,12 +214,20 @@ void Process::kill_now() {
 
 RunResult run_bridge_to_end(const std::vector<std::string>& args, const std::filesystem::path& cwd,
                             std::chrono::milliseconds timeout) {
-  Process process(VORN_BRIDGE_EXE, ProcessOptions{args, cwd, {}, {}});
+  Process process(bridge_executable(), ProcessOptions{args, cwd, {}, {}});
   const auto status = process.wait(timeout);
   // Let the readers drain what the child printed before it ended.
   process.out().wait_for("\x01never", 2s);
   process.err().wait_for("\x01never", 2s);
   return RunResult{status.value_or(-1), process.out().text(), process.err().text()};
+}
+
+const std::string& bridge_executable() {
+  static const std::string path = [] {
+    const char* chosen = std::getenv("VORN_BRIDGE_EXE");
+    return std::string(chosen != nullptr && *chosen != '\0' ? chosen : VORN_BRIDGE_EXE);
+  }();
+  return path;
 }
 
 bool wait_for_listener(unsigned short port, std::chrono::milliseconds timeout) {
@@ -247,7 +255,7 @@ Bridge::Bridge(Options options) : cwd_(options.cwd.value_or(dir_.path())) {
                                   std::to_string(http_port_)};
     args.insert(args.end(), options.extra_args.begin(), options.extra_args.end());
     process_ = std::make_unique<Process>(
-        VORN_BRIDGE_EXE, ProcessOptions{args, cwd_, options.env, options.unset_env});
+        bridge_executable(), ProcessOptions{args, cwd_, options.env, options.unset_env});
     if (process_->out().wait_for("Open http://", 20s) &&
         process_->out().wait_for("listening on ws://", 10s) && wait_for_listener(http_port_, 10s)) {
       return;

@@ -26,6 +26,10 @@ namespace vorn::e2e {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+// The vorn-bridge binary the tests run: the one built beside them, or another build named by
+// the VORN_BRIDGE_EXE environment variable (the thread-sanitizer run uses that).
+const std::string& bridge_executable();
+
 // A fresh directory under the system's temporary folder, removed with its content.
 class TempDir {
  public:
