@@ -11,7 +11,6 @@
 #include <boost/asio/experimental/awaitable_operators.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
@@ -21,6 +20,7 @@
 #include "app/accept_errors.hpp"
 #include "app/blocking.hpp"
 #include "app/log.hpp"
+#include "app/strand.hpp"
 #include "host/sysinfo.hpp"
 #include "http/access.hpp"
 #include "http/failed_route.hpp"
@@ -305,7 +305,7 @@ asio::awaitable<void> serve_static(Endpoint address, std::shared_ptr<HttpServerC
 
   acceptor.non_blocking(true);
   for (;;) {
-    tcp::socket socket(asio::make_strand(executor));
+    tcp::socket socket(new_strand(executor));
     Endpoint peer;
     auto [error] = co_await acceptor.async_accept(socket, peer, as_tuple);
     // With one connection per request, clients arrive in bursts: take every connection
@@ -313,7 +313,7 @@ asio::awaitable<void> serve_static(Endpoint address, std::shared_ptr<HttpServerC
     for (int taken = 1; !error; ++taken) {
       start_connection(std::move(socket), peer, context);
       if (taken == accept_burst) break;
-      socket = tcp::socket(asio::make_strand(executor));
+      socket = tcp::socket(new_strand(executor));
       acceptor.accept(socket, peer, error);
     }
     if (!error || error == asio::error::would_block || error == asio::error::try_again) continue;

@@ -4,7 +4,6 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
@@ -17,6 +16,7 @@
 #include <vorn/base/os_error.hpp>
 
 #include "app/log.hpp"
+#include "app/strand.hpp"
 
 namespace vorn::bridge {
 namespace {
@@ -103,7 +103,7 @@ bool GameDebugState::trigger_screenshot() {
   if (pending_.exchange(true)) return false;
   // A strand of its own: the WebSocket stream's timer and its reads must never run at once
   // on the runtime's several threads.
-  asio::co_spawn(asio::make_strand(executor_), [self = shared_from_this()] { return self->capture(); },
+  asio::co_spawn(new_strand(executor_), [self = shared_from_this()] { return self->capture(); },
                  [self = shared_from_this()](std::exception_ptr failure) {
                    // Whatever happened, the next trigger may start afresh.
                    if (failure) self->pending_.store(false);

@@ -48,8 +48,8 @@ bool EventQueue::send_all(std::vector<motor::BridgeResponse> events) {
   std::function<void()> notify;
   {
     std::unique_lock lock(mutex_);
+    if (events.empty()) return !closed_;
     if (!wait_for_room(lock)) return false;
-    if (events.empty()) return true;
     if (items_.empty()) notify = notify_;
     for (auto& event : events) push(std::move(event));
   }

@@ -77,6 +77,7 @@ class WsSession : public std::enable_shared_from_this<WsSession>, public ApiCall
   }
 
   std::expected<void, std::string> send_api_call(motor::request::ApiCall call) override {
+    auto frame = motor::to_json(motor::BridgeRequest{std::move(call)});
     {
       const std::lock_guard lock(mutex_);
       if (closed_) return std::unexpected(std::string("WebSocket send: channel closed"));
@@ -84,7 +85,6 @@ class WsSession : public std::enable_shared_from_this<WsSession>, public ApiCall
         return std::unexpected(fmt::format("WebSocket send: the editor has not taken {} bytes of earlier calls",
                                            api_call_bytes_));
       }
-      auto frame = motor::to_json(motor::BridgeRequest{std::move(call)});
       api_call_bytes_ += frame.size();
       api_calls_.push_back(std::move(frame));
     }
