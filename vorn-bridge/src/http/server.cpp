@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <exception>
+#include <span>
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
@@ -206,26 +207,31 @@ asio::awaitable<bool> send_file(tcp::socket& socket, const OpenFile& file, asio:
   }
 }
 
-// Writes all of `parts` in order; false when the peer fails or takes nothing for the
-// idle limit (a client that stops reading must not hold the connection for ever).
-asio::awaitable<bool> write_all(tcp::socket& socket, std::array<std::string_view, 2> parts, Duration idle_limit) {
-  for (auto part : parts) {
-    while (!part.empty()) {
-      auto [error, written] = co_await within(
-          idle_limit, socket.async_write_some(asio::buffer(part.data(), part.size()), as_tuple));
-      if (error || written == 0) co_return false;
-      part.remove_prefix(written);
+// Writes all of `parts` in order, gathered into as few writes as the socket allows; false
+// when the peer fails or takes nothing for the idle limit (a client that stops reading must
+// not hold the connection for ever).
+asio::awaitable<bool> write_all(tcp::socket& socket, std::array<asio::const_buffer, 2> parts, Duration idle_limit) {
+  std::size_t first = 0;
+  for (;;) {
+    while (first < parts.size() && parts[first].size() == 0) ++first;
+    if (first == parts.size()) co_return true;
+    const std::span<const asio::const_buffer> pending(parts.data() + first, parts.size() - first);
+    auto [error, written] = co_await within(idle_limit, socket.async_write_some(pending, as_tuple));
+    if (error || written == 0) co_return false;
+    for (std::size_t i = first; i < parts.size() && written > 0; ++i) {
+      const auto taken = std::min(written, parts[i].size());
+      parts[i] += taken;
+      written -= taken;
     }
   }
-  co_return true;
 }
 
 // The head, then the body; false when the client did not take it all.
 asio::awaitable<bool> write_response(tcp::socket& socket, const HttpResponse& response, HttpServerContext& context) {
   // Named, not braced in the co_await expressions: g++ 12 miscompiles those.
-  const std::array<std::string_view, 2> parts{response.head, response.body};
+  const std::array parts{asio::buffer(response.head), asio::buffer(response.body)};
   if (response.file) {
-    const std::array<std::string_view, 2> head_only{response.head, {}};
+    const std::array head_only{asio::buffer(response.head), asio::const_buffer()};
     if (!co_await write_all(socket, head_only, context.idle_limit)) co_return false;
     co_return co_await send_file(socket, *response.file, context.pools->fast, context.idle_limit);
   }

@@ -294,7 +294,7 @@ Task<std::string> WsSession::answer(std::string_view text) {
   } else {
     begun = co_await run_blocking<WsExecutor>(context_->pools->fast, parse);
   }
-  if (auto* refused = std::get_if<motor::BridgeResponse>(&begun)) co_return motor::to_json(*refused);
+  if (auto* invalid = std::get_if<motor::BridgeResponse>(&begun)) co_return motor::to_json(*invalid);
   co_return co_await run_request(std::get<ParsedRequest>(begun));
 }
 
