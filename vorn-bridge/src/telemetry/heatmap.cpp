@@ -13,13 +13,15 @@ namespace {
 
 // PostgreSQL rounds numerics, not doubles (both round half away from zero on the decimal
 // digits), and returns groups in no order unless told SQLite's: by the rounded coordinates.
+// Numerics have no negative zero: a small negative coordinate rounds to -0.0 as in SQLite.
 constexpr store::Sql windowed_query{
     "SELECT ROUND(lat,1), ROUND(lon,1), COUNT(*),\n"
     "MAX(city), MAX(region), MAX(country)\n"
     "FROM machines\n"
     "WHERE lat IS NOT NULL AND lon IS NOT NULL AND last_seen >= ?1\n"
     "GROUP BY ROUND(lat,1), ROUND(lon,1)",
-    "SELECT ROUND(lat::numeric,1)::float8, ROUND(lon::numeric,1)::float8, COUNT(*),\n"
+    "SELECT CASE WHEN lat < 0 THEN -ROUND((-lat)::numeric,1)::float8 ELSE ROUND(lat::numeric,1)::float8 END,\n"
+    "CASE WHEN lon < 0 THEN -ROUND((-lon)::numeric,1)::float8 ELSE ROUND(lon::numeric,1)::float8 END, COUNT(*),\n"
     "MAX(city), MAX(region), MAX(country)\n"
     "FROM machines\n"
     "WHERE lat IS NOT NULL AND lon IS NOT NULL AND last_seen >= ?1\n"
@@ -30,7 +32,8 @@ constexpr store::Sql all_time_query{
     "FROM machines\n"
     "WHERE lat IS NOT NULL AND lon IS NOT NULL\n"
     "GROUP BY ROUND(lat,1), ROUND(lon,1)",
-    "SELECT ROUND(lat::numeric,1)::float8, ROUND(lon::numeric,1)::float8, COUNT(*),\n"
+    "SELECT CASE WHEN lat < 0 THEN -ROUND((-lat)::numeric,1)::float8 ELSE ROUND(lat::numeric,1)::float8 END,\n"
+    "CASE WHEN lon < 0 THEN -ROUND((-lon)::numeric,1)::float8 ELSE ROUND(lon::numeric,1)::float8 END, COUNT(*),\n"
     "MAX(city), MAX(region), MAX(country)\n"
     "FROM machines\n"
     "WHERE lat IS NOT NULL AND lon IS NOT NULL\n"
