@@ -41,12 +41,14 @@ bridge="$root/build/bench/vorn-bridge/vorn-bridge"
 raw="$root/build/bench/bench/telemetry_raw_upsert"
 
 work=$(mktemp -d)
+# The server's folder is its own: the account it runs as cannot enter $work.
+pg_dir=$(mktemp -d)
 pid=""
 pg_running=""
 cleanup() {
   if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-  if [ -n "$pg_running" ]; then as_pg "$pg_bin/pg_ctl" -D "$work/pg/data" -m fast -w stop >/dev/null || true; fi
-  rm -rf "$work"
+  if [ -n "$pg_running" ]; then as_pg "$pg_bin/pg_ctl" -D "$pg_dir/data" -m fast -w stop >/dev/null || true; fi
+  rm -rf "$work" "$pg_dir"
 }
 trap cleanup EXIT
 
@@ -66,14 +68,13 @@ as_pg() {
 }
 
 start_postgres() {
-  mkdir -p "$work/pg"
   pg_password=$(head -c 16 /dev/urandom | od -An -tx1 | tr -d ' \n')
-  echo "$pg_password" >"$work/pg/password"
-  [ "$(id -u)" -ne 0 ] || chown -R postgres "$work/pg"
-  as_pg "$pg_bin/initdb" -D "$work/pg/data" -U vorn --auth=scram-sha-256 --pwfile="$work/pg/password" \
+  echo "$pg_password" >"$pg_dir/password"
+  [ "$(id -u)" -ne 0 ] || chown -R postgres "$pg_dir"
+  as_pg "$pg_bin/initdb" -D "$pg_dir/data" -U vorn --auth=scram-sha-256 --pwfile="$pg_dir/password" \
     -E UTF8 --no-locale >/dev/null
   pg_port=$(free_port)
-  as_pg "$pg_bin/pg_ctl" -D "$work/pg/data" -l "$work/pg/server.log" -w -o \
+  as_pg "$pg_bin/pg_ctl" -D "$pg_dir/data" -l "$pg_dir/server.log" -w -o \
     "-c listen_addresses=127.0.0.1 -p $pg_port -c unix_socket_directories='' -c synchronous_commit=on" start >/dev/null
   pg_running=1
   PGPASSWORD=$pg_password psql -h 127.0.0.1 -p "$pg_port" -U vorn -d postgres -q \
