@@ -162,7 +162,8 @@ WriteJob archive_write(std::int64_t ticket) {
 
 WriteJob delete_write(std::int64_t ticket) {
   return [ticket](store::Connection& connection) {
-    // Each statement on its own: a failure of the first does not keep the second from running.
+    // Each statement on its own: on SQLite a failure of the first does not keep the second from
+    // running (PostgreSQL rolls the job back whole).
     auto replies = single_statement("DELETE FROM feedback_replies WHERE feedback_id = ?1", ticket);
     auto ticket_row = single_statement("DELETE FROM feedback WHERE id = ?1", ticket);
     const auto replies_deleted = replies(connection);
