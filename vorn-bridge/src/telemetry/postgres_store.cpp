@@ -20,6 +20,11 @@ constexpr const char* begin_read = "BEGIN ISOLATION LEVEL REPEATABLE READ READ O
 const std::string begin_write = fmt::format("BEGIN; SELECT pg_advisory_xact_lock({})", write_lock_key);
 // A deadlock or serialisation failure caused by another client is retried this many times.
 constexpr int conflict_retries = 3;
+// As SQLite's busy timeout: a statement that waits longer for a lock (another client's, or
+// the write lock while a copy runs) fails, and the report is refused rather than held. Only
+// when the server, the role or the URI set no limit of their own.
+constexpr const char* default_lock_timeout =
+    "SELECT set_config('lock_timeout', '5s', false) WHERE current_setting('lock_timeout') = '0'";
 
 // Type OIDs of PostgreSQL's built-in types (pg_type.dat).
 constexpr unsigned bool_oid = 16, bytea_oid = 17, int8_oid = 20, int2_oid = 21, int4_oid = 23, oid_oid = 26,
@@ -250,7 +255,7 @@ std::vector<WriteOutcome> write_batch(pg::Connection& connection, std::span<Writ
 }
 
 PostgresTelemetryDb::PostgresTelemetryDb(std::string uri, pg::Connection first) : uri_(std::move(uri)) {
-  idle_.push_back(std::move(first));
+  if (first.exec(default_lock_timeout).ok()) idle_.push_back(std::move(first));
 }
 
 // Work still queued on the pool runs before the connections go.
@@ -276,6 +281,7 @@ std::expected<pg::Connection, std::string> PostgresTelemetryDb::take() {
   }
   auto opened = pg::Connection::open(uri_);
   if (!opened) return Failure("connect: " + opened.error());
+  if (auto limited = opened->exec(default_lock_timeout); !limited.ok()) return Failure("connect: " + limited.error());
   return opened;
 }
 

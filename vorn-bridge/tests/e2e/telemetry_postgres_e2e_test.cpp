@@ -162,6 +162,24 @@ TEST_F(TelemetryPostgres, BatchedWritesFailAlone) {
   EXPECT_EQ(messages, "one;two;");
 }
 
+// As SQLite's busy timeout: a write that waits too long for a lock is refused, not held.
+TEST_F(TelemetryPostgres, WritesThatWaitTooLongForALockAnswerUnavailable) {
+  const auto db = testing::shared_postgres()->create_database();
+  const auto running = bridge(db);
+  // Another client holds the lock the bridges write under.
+  auto holder = bridge::pg::Connection::open(db);
+  ASSERT_TRUE(holder);
+  ASSERT_TRUE(holder->exec(fmt::format("SELECT pg_advisory_lock({})", bridge::write_lock_key)).ok());
+  const auto refused = http_request(running->http_port(), "POST", "/telemetry/usage", R"({"uuid":"m1"})");
+  EXPECT_EQ(refused.status, 503);
+  EXPECT_EQ(refused.body, unavailable);
+  EXPECT_TRUE(running->process().err().wait_for(
+      "[telemetry] ❌ 1 write(s) not stored: BEGIN: canceling statement due to lock timeout", 5s));
+  ASSERT_TRUE(holder->exec(fmt::format("SELECT pg_advisory_unlock({})", bridge::write_lock_key)).ok());
+  EXPECT_EQ(http_request(running->http_port(), "POST", "/telemetry/usage", R"({"uuid":"m1"})").body, ok);
+  EXPECT_EQ(query_store(StoreKind::postgres, db, "SELECT COUNT(*) FROM usage"), (Rows{{"1"}}));
+}
+
 // Bridges behind a load balancer: the same machines report through both at once.
 TEST_F(TelemetryPostgres, TwoBridgesShareOneDatabase) {
   const auto db = testing::shared_postgres()->create_database();
