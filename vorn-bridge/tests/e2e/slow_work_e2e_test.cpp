@@ -114,9 +114,10 @@ TEST_F(SlowWork, AHangingMailCommandDropsNoticesBeyondItsLane) {
   ASSERT_TRUE(err().wait_for("[telemetry] spawn_blocking erreur: ", 0ms)) << sent << " notices all queued";
   expect_local_work_answered();
 
+  // Every notice is either sent, once released, or was dropped.
   release();
-  const auto dropped = err().count("notice dropped");
-  EXPECT_TRUE(eventually([&] { return out().count("Notification feedback envoyee") + dropped == static_cast<std::size_t>(sent); }, 60s));
+  const auto accounted = [&] { return out().count("Notification feedback envoyee") + err().count("notice dropped"); };
+  EXPECT_TRUE(eventually([&] { return accounted() == static_cast<std::size_t>(sent); }, 60s)) << accounted() << " of " << sent;
 }
 
 TEST_F(SlowWork, AGeoIpServiceThatNeverAnswersRefusesReportsBeyondItsLane) {
