@@ -187,7 +187,7 @@ TEST(SceneRs, EntityLines) {
         "            alpha_mode: AlphaMode::Mask(0.5),",
         "            uv_transform: bevy::math::Affine2::from_scale_angle_translation(",
         "                bevy::math::Vec2::new(1.000000_f32, 1.000000_f32), 0.0_f32,",
-        "                bevy::math::Vec2::new(NaN_f32, 0.000000_f32),"},
+        "                bevy::math::Vec2::new(f32::NAN, 0.000000_f32),"},
        {}},
       {"ambient light after the entities",
        "[()], ambient_light: Some((color: (1.0, 0.5, 0.25, 1.0), brightness: 300.0))",

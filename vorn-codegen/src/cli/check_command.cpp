@@ -3,13 +3,10 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "cli/scene_json.hpp"
+#include "file_io.hpp"
 #include "vorn/motor/scene_schema.hpp"
 
 namespace vorn::codegen::cli {
@@ -17,18 +14,12 @@ namespace vorn::codegen::cli {
 namespace {
 
 bool read_file(const std::filesystem::path& path, std::string& text, std::string& problem) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    problem = std::strerror(errno);
+  auto content = read_text_file(path);
+  if (!content) {
+    problem = content.error().message();
     return false;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) {
-    problem = "read error";
-    return false;
-  }
-  text = std::move(content).str();
+  text = std::move(*content);
   return true;
 }
 

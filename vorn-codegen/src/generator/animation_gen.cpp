@@ -47,7 +47,7 @@ void arm(const SavedEntity& entity, std::string& out) {
   std::string pending;
   for (const auto& animation : entity.gltf_animations) {
     const std::string variable = animation_node_variable(animation.name);
-    line(out, "                let {} = graph.add_clip(asset_server.load(\"{}\"), {:.3}_f32, graph.root);", variable,
+    line(out, "                let {} = graph.add_clip(asset_server.load(\"{}\"), {:.3}, graph.root);", variable,
          StrLit{clip_path(entity, animation)}, F32{animation.speed});
     if (animation.autoplay && !player_set) {
       if (!pending.empty()) pending += ", ";

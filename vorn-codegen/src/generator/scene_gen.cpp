@@ -33,14 +33,14 @@ void gen_trigger(std::string_view ind, const SavedEntity& entity, std::string& o
   line(out, "{}    avian3d::prelude::CollisionEventsEnabled,", ind);
   switch (trigger.shape) {
     case motor::TriggerShape::Box:
-      line(out, "{}    avian3d::prelude::Collider::cuboid({:.4}_f32, {:.4}_f32, {:.4}_f32),", ind, F32{2 * s[0]},
+      line(out, "{}    avian3d::prelude::Collider::cuboid({:.4}, {:.4}, {:.4}),", ind, F32{2 * s[0]},
            F32{2 * s[1]}, F32{2 * s[2]});
       break;
     case motor::TriggerShape::Sphere:
-      line(out, "{}    avian3d::prelude::Collider::sphere({:.4}_f32),", ind, F32{s[0]});
+      line(out, "{}    avian3d::prelude::Collider::sphere({:.4}),", ind, F32{s[0]});
       break;
     case motor::TriggerShape::Cylinder:
-      line(out, "{}    avian3d::prelude::Collider::cylinder({:.4}_f32, {:.4}_f32),", ind, F32{s[0]}, F32{s[1]});
+      line(out, "{}    avian3d::prelude::Collider::cylinder({:.4}, {:.4}),", ind, F32{s[0]}, F32{s[1]});
       break;
   }
   line(out, "{}    super::gameplay::TriggerTag(\"{}\".to_string()),", ind, StrLit{name_or(entity, "Trigger")});
@@ -99,30 +99,30 @@ void gen_mesh(std::string_view ind, const SavedEntity& entity, std::string& out)
 
 void gen_transform(std::string_view ind, const motor::Transform& t, std::string& out) {
   line(out, "{}    Transform {{", ind);
-  line(out, "{}        translation: Vec3::new({:.6}_f32, {:.6}_f32, {:.6}_f32),", ind, F32{t.position.x},
+  line(out, "{}        translation: Vec3::new({:.6}, {:.6}, {:.6}),", ind, F32{t.position.x},
        F32{t.position.y}, F32{t.position.z});
-  line(out, "{}        rotation: Quat::from_xyzw({:.6}_f32, {:.6}_f32, {:.6}_f32, {:.6}_f32),", ind, F32{t.rotation.x},
+  line(out, "{}        rotation: Quat::from_xyzw({:.6}, {:.6}, {:.6}, {:.6}),", ind, F32{t.rotation.x},
        F32{t.rotation.y}, F32{t.rotation.z}, F32{t.rotation.w});
-  line(out, "{}        scale: Vec3::new({:.6}_f32, {:.6}_f32, {:.6}_f32),", ind, F32{t.scale.x}, F32{t.scale.y},
+  line(out, "{}        scale: Vec3::new({:.6}, {:.6}, {:.6}),", ind, F32{t.scale.x}, F32{t.scale.y},
        F32{t.scale.z});
   line(out, "{}    }},", ind);
 }
 
 void gen_camera_follow(std::string_view ind, const motor::CameraFollow& follow, std::string& out) {
   line(out, "{}    super::gameplay::CameraFollowMarker {{", ind);
-  line(out, "{}        offset: Vec3::new({:.3}_f32, {:.3}_f32, {:.3}_f32),", ind, F32{follow.offset[0]},
+  line(out, "{}        offset: Vec3::new({:.3}, {:.3}, {:.3}),", ind, F32{follow.offset[0]},
        F32{follow.offset[1]}, F32{follow.offset[2]});
-  line(out, "{}        smooth: {:.3}_f32,", ind, F32{follow.smooth});
+  line(out, "{}        smooth: {:.3},", ind, F32{follow.smooth});
   line(out, "{}        look_at_target: {},", ind, follow.look_at_target);
-  line(out, "{}        camera_margin: {:.3}_f32,", ind, F32{follow.camera_margin});
+  line(out, "{}        camera_margin: {:.3},", ind, F32{follow.camera_margin});
   line(out, "{}    }},", ind);
 }
 
 void gen_navigation(std::string_view ind, const motor::NavigationData& nav, std::string& out) {
   line(out, "{}    super::gameplay::NavigationAgent {{", ind);
   line(out, "{}        target_entity: \"{}\".to_string(),", ind, StrLit{nav.target_entity});
-  line(out, "{}        speed: {:.3}_f32,", ind, F32{nav.speed});
-  line(out, "{}        stop_distance: {:.3}_f32,", ind, F32{nav.stop_distance});
+  line(out, "{}        speed: {:.3},", ind, F32{nav.speed});
+  line(out, "{}        stop_distance: {:.3},", ind, F32{nav.stop_distance});
   line(out, "{}        rotate_toward_target: {},", ind, nav.rotate_toward_target);
   line(out, "{}    }},", ind);
 }
@@ -187,9 +187,9 @@ std::string setup_scene_parameters(const std::vector<SavedEntity>& entities) {
 void gen_ambient_light(const motor::AmbientLightData& ambient, std::string& out) {
   const auto& c = ambient.color;
   line(out, "    commands.insert_resource(bevy::light::GlobalAmbientLight {{");
-  line(out, "        color: Color::srgba({:.6}_f32, {:.6}_f32, {:.6}_f32, {:.6}_f32),", F32{c[0]}, F32{c[1]}, F32{c[2]},
+  line(out, "        color: Color::srgba({:.6}, {:.6}, {:.6}, {:.6}),", F32{c[0]}, F32{c[1]}, F32{c[2]},
        F32{c[3]});
-  line(out, "        brightness: {:.1}_f32,", F32{ambient.brightness});
+  line(out, "        brightness: {:.1},", F32{ambient.brightness});
   line(out, "        affects_lightmapped_meshes: true,");
   line(out, "    }});");
 }

@@ -43,11 +43,11 @@ void terrain_block(const std::string& name, const motor::TerrainData& terrain, s
   line(out, "            &pixels,");
   line(out, "            img_w,");
   line(out, "            img_h,");
-  line(out, "            {:.4}_f32,", F32{terrain.size_x});
-  line(out, "            {:.4}_f32,", F32{terrain.size_z});
-  line(out, "            {:.4}_f32,", F32{terrain.height_scale});
+  line(out, "            {:.4},", F32{terrain.size_x});
+  line(out, "            {:.4},", F32{terrain.size_z});
+  line(out, "            {:.4},", F32{terrain.height_scale});
   line(out, "            {},", subdivisions);
-  line(out, "            {:.4}_f32,", F32{terrain.texture_scale});
+  line(out, "            {:.4},", F32{terrain.texture_scale});
   line(out, "        );");
   line(out, "        let collider = avian3d::prelude::Collider::trimesh_from_mesh_with_config(");
   line(out, "            &mesh,");

@@ -6,10 +6,9 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
+#include "file_io.hpp"
 #include "icons/raster.hpp"
 
 namespace vorn::codegen {
@@ -82,9 +81,10 @@ std::expected<Raster, CodegenError> open_source(const fs::path& path) {
   const auto failure = [&](const std::string& reason) {
     return std::unexpected(image_error(fmt::format("impossible d'ouvrir {} : {}", path.string(), reason)));
   };
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return failure(os_error_text(std::error_code(errno, std::generic_category())));
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  // A folder, a device or a failing read is an error value here, never a stream exception.
+  const auto content = read_text_file(path);
+  if (!content) return failure(os_error_text(content.error()));
+  const std::span bytes(reinterpret_cast<const std::uint8_t*>(content->data()), content->size());
   auto raster = icons::decode_image(bytes);
   if (!raster) return failure(raster.error());
   return std::move(*raster);
