@@ -98,16 +98,16 @@ void gen_camera3d(std::string_view ind, const motor::CameraSettings& camera, std
   line(out, "{}    }}),", ind);
   gen_clear_mode(ind, camera, out);
   if (camera.bloom_intensity > 0) {
-    line(out, "{}    bevy::core_pipeline::bloom::Bloom {{ intensity: {:.6}, ..Default::default() }},", ind,
+    line(out, "{}    bevy::post_process::bloom::Bloom {{ intensity: {:.6}, ..Default::default() }},", ind,
          F32{camera.bloom_intensity});
   }
   line(out, "{}    bevy::core_pipeline::tonemapping::Tonemapping::{},", ind, tonemapping_variant(camera.tonemapping));
   if (camera.exposure_ev100 != 0) {
-    line(out, "{}    bevy_camera::Exposure {{ ev100: {:.6} }},", ind, F32{camera.exposure_ev100});
+    line(out, "{}    bevy::camera::Exposure {{ ev100: {:.6} }},", ind, F32{camera.exposure_ev100});
   }
   if (camera.dof_enabled) {
     line(out,
-         "{}    bevy::core_pipeline::dof::DepthOfField {{ focal_distance: {:.4}, aperture_f_stops: {:.4}, "
+         "{}    bevy::post_process::dof::DepthOfField {{ focal_distance: {:.4}, aperture_f_stops: {:.4}, "
          "..Default::default() }},",
          ind, F32{camera.dof_focus_distance}, F32{camera.dof_aperture_f_stops});
   }
@@ -150,9 +150,14 @@ void gen_audio_source(std::string_view ind, const motor::AudioData& audio, std::
        ind, audio.looping);
   line(out, "{}        volume: bevy::audio::Volume::Linear({:.3}),", ind, F32{audio.volume});
   line(out, "{}        paused: !{},", ind, audio.autoplay);
+  if (audio.range > 0) {
+    // Heard from the scene's listener: full volume within the range, then fading with the square
+    // of the distance (the audio engine's law, at the scale 1 / range).
+    line(out, "{}        spatial: true,", ind);
+    line(out, "{}        spatial_scale: Some(bevy::audio::SpatialScale::new(1.0 / {:.3})),", ind, F32{audio.range});
+  }
   line(out, "{}        ..default()", ind);
   line(out, "{}    }},", ind);
-  if (audio.range > 0) line(out, "{}    SpatialListener::new({:.3}),", ind, F32{audio.range});
 }
 
 motor::LightData default_light() {

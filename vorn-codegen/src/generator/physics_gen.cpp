@@ -53,17 +53,18 @@ void gen_collider_shape(std::string_view ind, const ColliderConfig& collider, st
   std::visit(
       [&](const auto& shape) {
         using Shape = std::decay_t<decltype(shape)>;
+        // The scene stores half extents; avian's constructors take full lengths, radius first.
         if constexpr (std::is_same_v<Shape, Cuboid>) {
-          line(out, "{}    avian3d::prelude::Collider::cuboid({:.3}, {:.3}, {:.3}),", ind, F32{shape.half_x},
-               F32{shape.half_y}, F32{shape.half_z});
+          line(out, "{}    avian3d::prelude::Collider::cuboid({:.3}, {:.3}, {:.3}),", ind, F32{2 * shape.half_x},
+               F32{2 * shape.half_y}, F32{2 * shape.half_z});
         } else if constexpr (std::is_same_v<Shape, Sphere>) {
           line(out, "{}    avian3d::prelude::Collider::sphere({:.3}),", ind, F32{shape.radius});
         } else if constexpr (std::is_same_v<Shape, Capsule>) {
-          line(out, "{}    avian3d::prelude::Collider::capsule({:.3}, {:.3}),", ind, F32{shape.half_length},
-               F32{shape.radius});
+          line(out, "{}    avian3d::prelude::Collider::capsule({:.3}, {:.3}),", ind, F32{shape.radius},
+               F32{2 * shape.half_length});
         } else if constexpr (std::is_same_v<Shape, Cylinder>) {
-          line(out, "{}    avian3d::prelude::Collider::cylinder({:.3}, {:.3}),", ind, F32{shape.half_height},
-               F32{shape.radius});
+          line(out, "{}    avian3d::prelude::Collider::cylinder({:.3}, {:.3}),", ind, F32{shape.radius},
+               F32{2 * shape.half_height});
         } else {
           line(out, "{}    // TODO: Mesh collider — nécessite un chargement async", ind);
         }
