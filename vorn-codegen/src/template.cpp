@@ -194,6 +194,7 @@ std::string registrations(const SceneFeatures& features) {
       {features.has_particles, t::project_registrations_particles_rs},
       {features.save_load, t::project_registrations_save_load_rs},
       {features.has_navigation, t::project_registrations_navigation_rs},
+      {features.has_terrain || features.has_splats, t::project_registrations_raw_asset_bytes_rs},
       {features.has_terrain, t::project_registrations_terrain_rs},
       {features.has_splats, t::project_registrations_splats_rs},
   };
