@@ -52,6 +52,18 @@ TEST_F(ExportCommand, PrintsTheExportRequestsLines) {
   EXPECT_TRUE(fs::is_regular_file(dir / "game/assets/sub/b.ogg"));
 }
 
+TEST_F(ExportCommand, AFolderGivenAsIconOnlyCostsTheIcon) {
+  auto o = options();
+  o.icon = (dir / "art").string();
+  std::ostringstream out, err;
+  ::testing::internal::CaptureStderr();  // the icon notice is written straight to standard error
+  EXPECT_EQ(run_export_command(o, dir / "bin", out, err), 0) << err.str();
+  const std::string notice = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(notice.starts_with("[codegen] Icône ignorée (Erreur image : impossible d'ouvrir " + *o.icon)) << notice;
+  EXPECT_NE(out.str().find("[Codegen] ✓ Codegen OK en "), std::string::npos) << out.str();
+  EXPECT_TRUE(fs::is_regular_file(dir / "game/assets/app_icon.ico"));
+}
+
 TEST_F(ExportCommand, SaysWhereThePhysicsCrateComesFrom) {
   write_file(dir / "scene.ron", "(entities: [(kind: Trigger)])");
   const auto avian_line = [&] {
