@@ -24,7 +24,9 @@ constexpr std::string_view keywords[] = {
 // Keywords that r#… cannot escape.
 constexpr std::string_view unraw_keywords[] = {"crate", "self", "super", "Self"};
 
-bool starts_identifier(char32_t c) { return c == U'_' || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_XID_START); }
+bool starts_identifier(char32_t c) {
+  return c == U'_' || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_XID_START);
+}
 
 bool continues_identifier(char32_t c) {
   return c == U'_' || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_XID_CONTINUE);

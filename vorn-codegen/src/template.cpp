@@ -53,9 +53,10 @@ std::string toml_escape(std::string_view text) {
 constexpr std::string_view fallback_name = "game";
 
 // Crates that the generated project names in its code.
-constexpr std::string_view used_crates[] = {"alloc",       "avian3d", "bevy",     "bevy_water", "bytemuck", "core",
-                                             "image",       "serde",   "serde_json", "std",      "test",     "vorn_debug",
-                                             "winresource", "proc_macro"};
+constexpr std::string_view used_crates[] = {
+    "alloc", "avian3d", "bevy", "bevy_water", "bytemuck", "core", "image",
+    "proc_macro", "serde", "serde_json", "std", "test", "vorn_debug", "winresource",
+};
 
 bool has_alphanumeric(std::string_view text) {
   std::size_t pos = 0;

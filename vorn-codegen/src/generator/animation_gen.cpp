@@ -38,7 +38,9 @@ std::string clip_path(const SavedEntity& entity, const motor::GltfAnimation& ani
 std::vector<std::string> node_variables(const SavedEntity& entity) {
   UniqueNames taken;
   std::vector<std::string> variables;
-  for (const auto& animation : entity.gltf_animations) variables.push_back(taken.take(animation_node_variable(animation.name)));
+  for (const auto& animation : entity.gltf_animations) {
+    variables.push_back(taken.take(animation_node_variable(animation.name)));
+  }
   return variables;
 }
 
