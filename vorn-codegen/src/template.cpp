@@ -58,6 +58,8 @@ constexpr std::string_view used_crates[] = {
     "proc_macro", "serde", "serde_json", "std", "test", "vorn_debug", "winresource",
 };
 
+constexpr std::string_view cargo_build_folders[] = {"build", "deps", "examples", "incremental"};
+
 bool has_alphanumeric(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -298,6 +300,8 @@ std::string binary_name(std::string_view project_name) {
       name += '-';
     }
   }
+  // Cargo refuses binaries named like the folders of its build directory.
+  if (std::ranges::find(cargo_build_folders, name) != std::end(cargo_build_folders)) name += "-game";
   return name;
 }
 

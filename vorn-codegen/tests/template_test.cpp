@@ -49,6 +49,7 @@ TEST(ProjectNames, FollowTheirOwnRules) {
       // Names the binary could not call unambiguously.
       {"Bevy", "bevy", "bevy_game", "bevy"},
       {"Fn", "fn", "fn_game", "fn"},
+      {"Build", "build", "build", "build-game"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(package_name(c.project), c.package) << c.project;
