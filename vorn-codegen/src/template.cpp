@@ -278,7 +278,7 @@ std::string crate_identifier(std::string_view project_name) {
     name += allowed ? c : '_';
   }
   if (name.find_first_not_of('_') == std::string::npos) return std::string(fallback_name);
-  if (name[0] >= '0' && name[0] <= '9') name.insert(0, "_");
+  if (name[0] >= '0' && name[0] <= '9') name.insert(name.begin(), '_');
   // A keyword, or the name of a crate the project uses, would be ambiguous where the binary calls it.
   if (is_rust_keyword(name) || std::ranges::find(used_crates, name) != std::end(used_crates)) name += "_game";
   return name;
