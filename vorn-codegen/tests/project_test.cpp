@@ -251,10 +251,11 @@ TEST_F(Export, AMissingIconFallsBackToPlaceholders) {
     c.icon_path = (dir / source).string();
     ::testing::internal::CaptureStderr();
     run(c);
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(err.starts_with("[codegen] Icône ignorée (Erreur image : impossible d'ouvrir " + *c.icon_path + " : "))
-        << err;
-    EXPECT_TRUE(err.ends_with(") — placeholders utilisés\n")) << err;
+    const std::string notice = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(notice.starts_with("[codegen] Icône ignorée (Erreur image : impossible d'ouvrir " + *c.icon_path +
+                                   " : "))
+        << notice;
+    EXPECT_TRUE(notice.ends_with(") — placeholders utilisés\n")) << notice;
   }
 }
 
