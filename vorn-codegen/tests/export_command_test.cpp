@@ -52,6 +52,33 @@ TEST_F(ExportCommand, PrintsTheExportRequestsLines) {
   EXPECT_TRUE(fs::is_regular_file(dir / "game/assets/sub/b.ogg"));
 }
 
+TEST_F(ExportCommand, AFolderGivenAsIconOnlyCostsTheIcon) {
+  auto o = options();
+  o.icon = (dir / "art").string();
+  std::ostringstream out, err;
+  ::testing::internal::CaptureStderr();  // the icon notice is written straight to standard error
+  EXPECT_EQ(run_export_command(o, dir / "bin", out, err), 0) << err.str();
+  const std::string notice = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(notice.starts_with("[codegen] Icône ignorée (Erreur image : impossible d'ouvrir " + *o.icon)) << notice;
+  EXPECT_NE(out.str().find("[Codegen] ✓ Codegen OK en "), std::string::npos) << out.str();
+  EXPECT_TRUE(fs::is_regular_file(dir / "game/assets/app_icon.ico"));
+}
+
+TEST_F(ExportCommand, SaysWhereThePhysicsCrateComesFrom) {
+  write_file(dir / "scene.ron", "(entities: [(kind: Trigger)])");
+  const auto avian_line = [&] {
+    std::ostringstream out, err;
+    EXPECT_EQ(run_export_command(options(), dir / "bin", out, err), 0) << err.str();
+    const std::string text = out.str();
+    std::smatch line;
+    return std::regex_search(text, line, std::regex("\\[Codegen\\] avian3d : [^\n]*\n")) ? line.str() : "";
+  };
+  EXPECT_EQ(avian_line(),
+            "[Codegen] avian3d : version publiée 0.5.0-rc.1 (crates.io) — aucun dossier avian3d à côté de vorn-debug\n");
+  write_file(dir / "crates/avian3d/Cargo.toml", "[package]\n");
+  EXPECT_EQ(avian_line(), "[Codegen] avian3d : copie locale (vendor/avian3d)\n");
+}
+
 TEST_F(ExportCommand, LooksBesideTheExecutableThenInTheWorkingDirectory) {
   EXPECT_EQ(vorn_debug_candidates("x/y", "/opt/bin"),
             (std::vector<fs::path>{"x/y", "/opt/bin/vendor/vorn-debug", "vendor/vorn-debug"}));
