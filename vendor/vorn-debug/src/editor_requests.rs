@@ -12,8 +12,16 @@ use crate::{CameraFollowLive, PlayerControllerLive};
 pub(crate) struct EditorLink(pub Link);
 
 /// Entities worth listing: the scene's named ones and everything placed in the world.
-type Listed<'w, 's> =
-    Query<'w, 's, (Entity, Option<&'static Name>, Option<&'static GlobalTransform>), Or<(With<Name>, With<Transform>)>>;
+type Listed<'w, 's> = Query<
+    'w,
+    's,
+    (
+        Entity,
+        Option<&'static Name>,
+        Option<&'static GlobalTransform>,
+    ),
+    Or<(With<Name>, With<Transform>)>,
+>;
 
 pub(crate) fn answer_editor_requests(
     link: Res<EditorLink>,
@@ -33,15 +41,27 @@ pub(crate) fn answer_editor_requests(
         }
         match request.message {
             EditorToGame::GetEntities => {
-                reply.send(GameToEditor::EntityList { entities: list_entities(&listed) });
+                reply.send(GameToEditor::EntityList {
+                    entities: list_entities(&listed),
+                });
             }
-            EditorToGame::SetCameraFollow { offset, smooth, look_at_target } => {
-                commands.insert_resource(camera_follow_live(CameraFollowValues::new(offset, smooth, look_at_target)));
+            EditorToGame::SetCameraFollow {
+                offset,
+                smooth,
+                look_at_target,
+            } => {
+                commands.insert_resource(camera_follow_live(CameraFollowValues::new(
+                    offset,
+                    smooth,
+                    look_at_target,
+                )));
             }
             EditorToGame::SetEntityProperties { entity_name, props } => {
                 set_entity_properties(&mut commands, &named, &entity_name, props, &reply);
             }
-            EditorToGame::TakeScreenshot => captures.request(reply, real_time.elapsed(), &mut commands),
+            EditorToGame::TakeScreenshot => {
+                captures.request(reply, real_time.elapsed(), &mut commands)
+            }
             // Handled above.
             EditorToGame::Play | EditorToGame::Pause | EditorToGame::Stop => {}
         }
@@ -97,32 +117,49 @@ fn set_entity_properties(
     props: Vec<LiveProp>,
     reply: &Reply,
 ) {
-    let targets: Vec<Entity> = named.iter().filter(|(_, name)| name.as_str() == entity_name).map(|(e, _)| e).collect();
+    let targets: Vec<Entity> = named
+        .iter()
+        .filter(|(_, name)| name.as_str() == entity_name)
+        .map(|(e, _)| e)
+        .collect();
     let mut failures = Vec::new();
     for prop in props {
         match prop {
-            LiveProp::PlayerController { speed, sprint_speed, jump_height, gravity } => {
+            LiveProp::PlayerController {
+                speed,
+                sprint_speed,
+                jump_height,
+                gravity,
+            } => {
                 let values = PlayerControllerValues::new(speed, sprint_speed, jump_height, gravity);
                 commands.insert_resource(player_controller_live(values));
             }
             _ if targets.is_empty() => failures.push(format!("No entity named {entity_name:?}")),
-            LiveProp::Transform { translation, rotation, scale } => {
-                match live::finite_transform(translation, rotation, scale) {
-                    Some((translation, rotation, scale)) => {
-                        let transform = Transform {
-                            translation: Vec3::from_array(translation),
-                            rotation: Quat::from_array(rotation),
-                            scale: Vec3::from_array(scale),
-                        };
-                        for &entity in &targets {
-                            commands.entity(entity).try_insert(transform);
-                        }
+            LiveProp::Transform {
+                translation,
+                rotation,
+                scale,
+            } => match live::finite_transform(translation, rotation, scale) {
+                Some((translation, rotation, scale)) => {
+                    let transform = Transform {
+                        translation: Vec3::from_array(translation),
+                        rotation: Quat::from_array(rotation),
+                        scale: Vec3::from_array(scale),
+                    };
+                    for &entity in &targets {
+                        commands.entity(entity).try_insert(transform);
                     }
-                    None => failures.push(format!("Transform of {entity_name:?} has a value that is not a finite number")),
                 }
-            }
+                None => failures.push(format!(
+                    "Transform of {entity_name:?} has a value that is not a finite number"
+                )),
+            },
             LiveProp::Visibility { hidden } => {
-                let visibility = if hidden { Visibility::Hidden } else { Visibility::Inherited };
+                let visibility = if hidden {
+                    Visibility::Hidden
+                } else {
+                    Visibility::Inherited
+                };
                 for &entity in &targets {
                     commands.entity(entity).try_insert(visibility);
                 }
@@ -131,6 +168,8 @@ fn set_entity_properties(
     }
     failures.dedup();
     if !failures.is_empty() {
-        reply.send(GameToEditor::Error { message: failures.join("; ") });
+        reply.send(GameToEditor::Error {
+            message: failures.join("; "),
+        });
     }
 }

@@ -44,7 +44,8 @@ pub struct VornDebugPlugin;
 
 impl Plugin for VornDebugPlugin {
     fn build(&self, app: &mut App) {
-        app.init_resource::<PlayerControllerLive>().init_resource::<CameraFollowLive>();
+        app.init_resource::<PlayerControllerLive>()
+            .init_resource::<CameraFollowLive>();
         // A second game, or anything else on the port, must not stop this one from running.
         let link = match Link::listen(DEBUG_ADDRESS, websocket::WebSocketHandshake) {
             Ok(link) => link,
@@ -60,7 +61,11 @@ impl Plugin for VornDebugPlugin {
             .init_resource::<screenshot::ScreenshotCaptures>()
             .add_systems(
                 Update,
-                (editor_requests::answer_editor_requests, screenshot::expire_screenshots).chain(),
+                (
+                    editor_requests::answer_editor_requests,
+                    screenshot::expire_screenshots,
+                )
+                    .chain(),
             );
     }
 }

@@ -33,8 +33,15 @@ impl ScreenshotCaptures {
             in_flight.waiting.push(reply);
             return;
         }
-        let entity = commands.spawn(Screenshot::primary_window()).observe(deliver_screenshot).id();
-        self.in_flight = Some(InFlight { entity, started: now, waiting: vec![reply] });
+        let entity = commands
+            .spawn(Screenshot::primary_window())
+            .observe(deliver_screenshot)
+            .id();
+        self.in_flight = Some(InFlight {
+            entity,
+            started: now,
+            waiting: vec![reply],
+        });
     }
 }
 
@@ -72,8 +79,13 @@ pub(crate) fn expire_screenshots(
     if !overdue {
         return;
     }
-    let Some(in_flight) = captures.in_flight.take() else { return };
-    let failure = format!("No frame of the game's window was captured within {} s", CAPTURE_LIMIT.as_secs());
+    let Some(in_flight) = captures.in_flight.take() else {
+        return;
+    };
+    let failure = format!(
+        "No frame of the game's window was captured within {} s",
+        CAPTURE_LIMIT.as_secs()
+    );
     for reply in in_flight.waiting {
         reply.screenshot(Err(failure.clone()));
     }
@@ -87,8 +99,12 @@ pub(crate) fn expire_screenshots(
 // The window's alpha channel holds no transparency (with HDR it holds brightness): dropped, as
 // Bevy's own screenshot saving does.
 fn encode_png_base64(image: Image) -> Result<String, String> {
-    let rgb = image.try_into_dynamic().map_err(|e| format!("Screenshot conversion failed: {e}"))?.to_rgb8();
+    let rgb = image
+        .try_into_dynamic()
+        .map_err(|e| format!("Screenshot conversion failed: {e}"))?
+        .to_rgb8();
     let mut png = Cursor::new(Vec::new());
-    rgb.write_to(&mut png, ImageFormat::Png).map_err(|e| format!("PNG encoding failed: {e}"))?;
+    rgb.write_to(&mut png, ImageFormat::Png)
+        .map_err(|e| format!("PNG encoding failed: {e}"))?;
     Ok(STANDARD.encode(png.into_inner()))
 }

@@ -27,26 +27,38 @@ impl Handshake for WebSocketHandshake {
     type Transport = WebSocketTransport;
 
     fn accept(&self, stream: TcpStream) -> Result<WebSocketTransport, String> {
-        stream.set_read_timeout(Some(HANDSHAKE_LIMIT)).map_err(|e| e.to_string())?;
-        stream.set_write_timeout(Some(WRITE_LIMIT)).map_err(|e| e.to_string())?;
+        stream
+            .set_read_timeout(Some(HANDSHAKE_LIMIT))
+            .map_err(|e| e.to_string())?;
+        stream
+            .set_write_timeout(Some(WRITE_LIMIT))
+            .map_err(|e| e.to_string())?;
         stream.set_nodelay(true).map_err(|e| e.to_string())?;
         let config = WebSocketConfig::default()
             .max_message_size(Some(MAX_INCOMING_MESSAGE))
             .max_frame_size(Some(MAX_INCOMING_MESSAGE));
         let socket = tungstenite::accept_hdr_with_config(stream, check_origin, Some(config))
             .map_err(|e| e.to_string())?;
-        socket.get_ref().set_read_timeout(Some(POLL_INTERVAL)).map_err(|e| e.to_string())?;
+        socket
+            .get_ref()
+            .set_read_timeout(Some(POLL_INTERVAL))
+            .map_err(|e| e.to_string())?;
         Ok(WebSocketTransport(socket))
     }
 }
 
 // Any web page in the developer's browser could otherwise drive the game and read its screen.
 fn check_origin(request: &Request, response: Response) -> Result<Response, ErrorResponse> {
-    let origin = request.headers().get("origin").map(|value| value.to_str().unwrap_or_default());
+    let origin = request
+        .headers()
+        .get("origin")
+        .map(|value| value.to_str().unwrap_or_default());
     if origin_allowed(origin) {
         return Ok(response);
     }
-    let mut refusal = ErrorResponse::new(Some("vorn-debug accepts pages from this machine only".to_owned()));
+    let mut refusal = ErrorResponse::new(Some(
+        "vorn-debug accepts pages from this machine only".to_owned(),
+    ));
     *refusal.status_mut() = StatusCode::FORBIDDEN;
     Err(refusal)
 }
@@ -59,7 +71,9 @@ impl Transport for WebSocketTransport {
             Ok(Message::Text(text)) => Ok(Incoming::Text(text.as_str().to_owned())),
             // A close is answered by tungstenite on the next read, which then reports it closed.
             Ok(_) => Ok(Incoming::Ignored),
-            Err(Error::Io(e)) if matches!(e.kind(), ErrorKind::WouldBlock | ErrorKind::TimedOut) => {
+            Err(Error::Io(e))
+                if matches!(e.kind(), ErrorKind::WouldBlock | ErrorKind::TimedOut) =>
+            {
                 Ok(Incoming::Idle)
             }
             Err(Error::ConnectionClosed) | Err(Error::AlreadyClosed) => Ok(Incoming::Closed),

@@ -13,7 +13,11 @@ pub struct CameraFollowValues {
 
 impl CameraFollowValues {
     pub fn new(offset: Vec3, smooth: f32, look_at_target: bool) -> Self {
-        CameraFollowValues { offset: finite_vec3(offset), smooth: finite(smooth), look_at_target: Some(look_at_target) }
+        CameraFollowValues {
+            offset: finite_vec3(offset),
+            smooth: finite(smooth),
+            look_at_target: Some(look_at_target),
+        }
     }
 }
 
@@ -38,9 +42,18 @@ impl PlayerControllerValues {
 }
 
 /// A transform to apply whole, or `None` when any of its numbers is not finite.
-pub fn finite_transform(translation: Vec3, rotation: Quat, scale: Vec3) -> Option<(Vec3, Quat, Vec3)> {
-    let all = translation.iter().chain(rotation.iter()).chain(scale.iter());
-    all.clone().all(|c| c.is_finite()).then_some((translation, rotation, scale))
+pub fn finite_transform(
+    translation: Vec3,
+    rotation: Quat,
+    scale: Vec3,
+) -> Option<(Vec3, Quat, Vec3)> {
+    let all = translation
+        .iter()
+        .chain(rotation.iter())
+        .chain(scale.iter());
+    all.clone()
+        .all(|c| c.is_finite())
+        .then_some((translation, rotation, scale))
 }
 
 /// The play state that `Play`, `Pause` and `Stop` ask for; `None` for other messages.
@@ -69,28 +82,58 @@ mod tests {
     fn non_finite_values_leave_the_scene_value() {
         assert_eq!(
             CameraFollowValues::new([0.0, 2.0, -6.0], f32::NAN, false),
-            CameraFollowValues { offset: Some([0.0, 2.0, -6.0]), smooth: None, look_at_target: Some(false) }
+            CameraFollowValues {
+                offset: Some([0.0, 2.0, -6.0]),
+                smooth: None,
+                look_at_target: Some(false)
+            }
         );
-        assert_eq!(CameraFollowValues::new([0.0, f32::INFINITY, 1.0], 4.0, true).offset, None);
+        assert_eq!(
+            CameraFollowValues::new([0.0, f32::INFINITY, 1.0], 4.0, true).offset,
+            None
+        );
         assert_eq!(
             PlayerControllerValues::new(5.0, f32::NAN, 1.5, f32::NEG_INFINITY),
-            PlayerControllerValues { speed: Some(5.0), sprint_speed: None, jump_height: Some(1.5), gravity: None }
+            PlayerControllerValues {
+                speed: Some(5.0),
+                sprint_speed: None,
+                jump_height: Some(1.5),
+                gravity: None
+            }
         );
     }
 
     #[test]
     fn transforms_apply_whole_or_not_at_all() {
         let identity = ([1.0, 2.0, 3.0], [0.0, 0.0, 0.0, 1.0], [1.0, 1.0, 1.0]);
-        assert_eq!(finite_transform(identity.0, identity.1, identity.2), Some(identity));
-        assert_eq!(finite_transform(identity.0, [0.0, 0.0, f32::NAN, 1.0], identity.2), None);
-        assert_eq!(finite_transform(identity.0, identity.1, [1.0, f32::INFINITY, 1.0]), None);
+        assert_eq!(
+            finite_transform(identity.0, identity.1, identity.2),
+            Some(identity)
+        );
+        assert_eq!(
+            finite_transform(identity.0, [0.0, 0.0, f32::NAN, 1.0], identity.2),
+            None
+        );
+        assert_eq!(
+            finite_transform(identity.0, identity.1, [1.0, f32::INFINITY, 1.0]),
+            None
+        );
     }
 
     #[test]
     fn play_pause_stop_name_their_state() {
-        assert_eq!(requested_play_state(&EditorToGame::Play), Some(GamePlayState::Playing));
-        assert_eq!(requested_play_state(&EditorToGame::Pause), Some(GamePlayState::Paused));
-        assert_eq!(requested_play_state(&EditorToGame::Stop), Some(GamePlayState::Stopped));
+        assert_eq!(
+            requested_play_state(&EditorToGame::Play),
+            Some(GamePlayState::Playing)
+        );
+        assert_eq!(
+            requested_play_state(&EditorToGame::Pause),
+            Some(GamePlayState::Paused)
+        );
+        assert_eq!(
+            requested_play_state(&EditorToGame::Stop),
+            Some(GamePlayState::Stopped)
+        );
         assert_eq!(requested_play_state(&EditorToGame::TakeScreenshot), None);
     }
 }

@@ -9,7 +9,10 @@ pub fn origin_allowed(origin: Option<&str>) -> bool {
         Some(origin) => origin.trim(),
     };
     let lower = origin.to_ascii_lowercase();
-    let authority = match lower.strip_prefix("http://").or_else(|| lower.strip_prefix("https://")) {
+    let authority = match lower
+        .strip_prefix("http://")
+        .or_else(|| lower.strip_prefix("https://"))
+    {
         Some(rest) => rest.split('/').next().unwrap_or_default(),
         None => return false,
     };
@@ -17,7 +20,9 @@ pub fn origin_allowed(origin: Option<&str>) -> bool {
         return false;
     }
     let (host, port) = split_port(authority);
-    if !port.map_or(true, |p| !p.is_empty() && p.bytes().all(|b| b.is_ascii_digit())) {
+    if !port.map_or(true, |p| {
+        !p.is_empty() && p.bytes().all(|b| b.is_ascii_digit())
+    }) {
         return false;
     }
     is_loopback_host(host)

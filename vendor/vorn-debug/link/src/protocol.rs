@@ -68,11 +68,19 @@ pub enum LiveProp {
 pub enum GameToEditor {
     /// Answer to a liveness check.
     Pong,
-    StateChanged { state: GamePlayState },
-    EntityList { entities: Vec<DebugEntity> },
-    Error { message: String },
+    StateChanged {
+        state: GamePlayState,
+    },
+    EntityList {
+        entities: Vec<DebugEntity>,
+    },
+    Error {
+        message: String,
+    },
     /// A PNG image in standard base64 ("+", "/", "=" padding).
-    ScreenshotData { png_base64: String },
+    ScreenshotData {
+        png_base64: String,
+    },
 }
 
 #[derive(Debug, Clone, Copy, PartialEq, Eq, Serialize, Deserialize)]

@@ -61,7 +61,12 @@ impl Reply {
     /// Answers the `TakeScreenshot` that this reply came with: a PNG in standard base64, or the
     /// reason there is none. The connection sends it as `ScreenshotData` or `Error`.
     pub fn screenshot(&self, result: Result<String, String>) -> bool {
-        self.answers.send(Answer::Screenshot { request: self.screenshot, result }).is_ok()
+        self.answers
+            .send(Answer::Screenshot {
+                request: self.screenshot,
+                result,
+            })
+            .is_ok()
     }
 }
 
@@ -89,8 +94,15 @@ impl Link {
             peers: Arc::clone(&peers),
             stopping: Arc::clone(&stopping),
         };
-        thread::Builder::new().name("vorn-debug-accept".into()).spawn(move || accepting.run(listener))?;
-        Ok(Link { requests: Mutex::new(requests), peers, local_addr, stopping })
+        thread::Builder::new()
+            .name("vorn-debug-accept".into())
+            .spawn(move || accepting.run(listener))?;
+        Ok(Link {
+            requests: Mutex::new(requests),
+            peers,
+            local_addr,
+            stopping,
+        })
     }
 
     pub fn local_addr(&self) -> SocketAddr {
@@ -159,11 +171,13 @@ impl<H: Handshake> Accepting<H> {
             let handshake = Arc::clone(&self.handshake);
             let requests = self.requests.clone();
             let peers = Arc::clone(&self.peers);
-            let _ = thread::Builder::new().name("vorn-debug-peer".into()).spawn(move || {
-                if let Ok(transport) = handshake.accept(stream) {
-                    serve(transport, requests, &peers);
-                }
-            });
+            let _ = thread::Builder::new()
+                .name("vorn-debug-peer".into())
+                .spawn(move || {
+                    if let Ok(transport) = handshake.accept(stream) {
+                        serve(transport, requests, &peers);
+                    }
+                });
         }
     }
 }
@@ -173,7 +187,10 @@ fn serve<T: Transport>(mut transport: T, requests: Sender<Request>, peers: &Peer
     peers.add(answers_in.clone());
     let mut session = Session::new(SCREENSHOT_LIMIT);
     loop {
-        let mut outgoing: Vec<GameToEditor> = answers.try_iter().filter_map(|a| session.on_answer(a)).collect();
+        let mut outgoing: Vec<GameToEditor> = answers
+            .try_iter()
+            .filter_map(|a| session.on_answer(a))
+            .collect();
         outgoing.extend(session.on_tick(Instant::now()));
         for message in outgoing {
             if transport.send_text(message.to_json()).is_err() {
@@ -186,8 +203,14 @@ fn serve<T: Transport>(mut transport: T, requests: Sender<Request>, peers: &Peer
             Ok(Incoming::Closed) | Err(_) => return,
         };
         match session.on_text(&text, Instant::now()) {
-            Step::Forward { message, screenshot } => {
-                let reply = Reply { answers: answers_in.clone(), screenshot };
+            Step::Forward {
+                message,
+                screenshot,
+            } => {
+                let reply = Reply {
+                    answers: answers_in.clone(),
+                    screenshot,
+                };
                 // No receiver: the game has shut its link down.
                 if requests.send(Request { message, reply }).is_err() {
                     return;

@@ -15,13 +15,19 @@ pub const SCREENSHOT_LIMIT: Duration = Duration::from_secs(9);
 pub(crate) enum Answer {
     Message(GameToEditor),
     /// The outcome of the screenshot request numbered `request`: base64 PNG or a failure text.
-    Screenshot { request: u64, result: Result<String, String> },
+    Screenshot {
+        request: u64,
+        result: Result<String, String>,
+    },
 }
 
 #[derive(Debug, PartialEq)]
 pub(crate) enum Step {
     /// Hand the message to the game; `screenshot` numbers a screenshot request.
-    Forward { message: EditorToGame, screenshot: u64 },
+    Forward {
+        message: EditorToGame,
+        screenshot: u64,
+    },
     /// Answer the peer at once.
     Reply(GameToEditor),
 }
@@ -42,21 +48,36 @@ pub(crate) struct Session {
 
 impl Session {
     pub fn new(screenshot_limit: Duration) -> Self {
-        Session { screenshot_limit, screenshots_asked: 0, screenshot_pending: None }
+        Session {
+            screenshot_limit,
+            screenshots_asked: 0,
+            screenshot_pending: None,
+        }
     }
 
     pub fn on_text(&mut self, text: &str, now: Instant) -> Step {
         match EditorToGame::from_json(text) {
             Ok(EditorToGame::TakeScreenshot) => {
                 if self.screenshot_pending.is_some() {
-                    return Step::Reply(error("A screenshot is already being taken for this connection"));
+                    return Step::Reply(error(
+                        "A screenshot is already being taken for this connection",
+                    ));
                 }
                 self.screenshots_asked += 1;
-                self.screenshot_pending = Some((self.screenshots_asked, now + self.screenshot_limit));
-                Step::Forward { message: EditorToGame::TakeScreenshot, screenshot: self.screenshots_asked }
+                self.screenshot_pending =
+                    Some((self.screenshots_asked, now + self.screenshot_limit));
+                Step::Forward {
+                    message: EditorToGame::TakeScreenshot,
+                    screenshot: self.screenshots_asked,
+                }
             }
-            Ok(message) => Step::Forward { message, screenshot: 0 },
-            Err(_) if serde_json::from_str::<LivenessCheck>(text).is_ok() => Step::Reply(GameToEditor::Pong),
+            Ok(message) => Step::Forward {
+                message,
+                screenshot: 0,
+            },
+            Err(_) if serde_json::from_str::<LivenessCheck>(text).is_ok() => {
+                Step::Reply(GameToEditor::Pong)
+            }
             Err(e) => Step::Reply(error(&format!("Invalid message: {e}"))),
         }
     }
@@ -96,7 +117,9 @@ impl Session {
 }
 
 fn error(message: &str) -> GameToEditor {
-    GameToEditor::Error { message: message.to_owned() }
+    GameToEditor::Error {
+        message: message.to_owned(),
+    }
 }
 
 #[cfg(test)]
@@ -107,7 +130,10 @@ mod tests {
 
     fn forwarded(step: Step) -> (EditorToGame, u64) {
         match step {
-            Step::Forward { message, screenshot } => (message, screenshot),
+            Step::Forward {
+                message,
+                screenshot,
+            } => (message, screenshot),
             other => panic!("expected a forward, got {other:?}"),
         }
     }
@@ -128,12 +154,21 @@ mod tests {
         let (message, _) = forwarded(session.on_text(r#"["GetEntities"]"#, now));
         assert_eq!(message, EditorToGame::GetEntities);
 
-        assert_eq!(session.on_text(r#"{"type":"Ping"}"#, now), Step::Reply(GameToEditor::Pong));
-        assert_eq!(session.on_text(r#"["Ping"]"#, now), Step::Reply(GameToEditor::Pong));
+        assert_eq!(
+            session.on_text(r#"{"type":"Ping"}"#, now),
+            Step::Reply(GameToEditor::Pong)
+        );
+        assert_eq!(
+            session.on_text(r#"["Ping"]"#, now),
+            Step::Reply(GameToEditor::Pong)
+        );
         for bad in [r#"{"type":"ping"}"#, r#"{"type":"Nope"}"#, "[1,", ""] {
             match session.on_text(bad, now) {
                 Step::Reply(GameToEditor::Error { message }) => {
-                    assert!(message.starts_with("Invalid message: "), "{bad:?}: {message}")
+                    assert!(
+                        message.starts_with("Invalid message: "),
+                        "{bad:?}: {message}"
+                    )
                 }
                 other => panic!("{bad:?}: {other:?}"),
             }
@@ -147,26 +182,45 @@ mod tests {
         let (message, first) = forwarded(session.on_text(r#"{"type":"TakeScreenshot"}"#, now));
         assert_eq!(message, EditorToGame::TakeScreenshot);
         assert_eq!(
-            error_text(Some(match session.on_text(r#"{"type":"TakeScreenshot"}"#, now) {
-                Step::Reply(message) => message,
-                other => panic!("{other:?}"),
-            })),
+            error_text(Some(
+                match session.on_text(r#"{"type":"TakeScreenshot"}"#, now) {
+                    Step::Reply(message) => message,
+                    other => panic!("{other:?}"),
+                }
+            )),
             "A screenshot is already being taken for this connection"
         );
 
         // Other answers pass through while the screenshot is awaited.
-        assert_eq!(session.on_answer(Answer::Message(GameToEditor::Pong)), Some(GameToEditor::Pong));
         assert_eq!(
-            session.on_answer(Answer::Screenshot { request: first, result: Ok("QUJD".into()) }),
-            Some(GameToEditor::ScreenshotData { png_base64: "QUJD".into() })
+            session.on_answer(Answer::Message(GameToEditor::Pong)),
+            Some(GameToEditor::Pong)
+        );
+        assert_eq!(
+            session.on_answer(Answer::Screenshot {
+                request: first,
+                result: Ok("QUJD".into())
+            }),
+            Some(GameToEditor::ScreenshotData {
+                png_base64: "QUJD".into()
+            })
         );
         // A second outcome for the same request is not sent again.
-        assert_eq!(session.on_answer(Answer::Screenshot { request: first, result: Ok("QUJD".into()) }), None);
+        assert_eq!(
+            session.on_answer(Answer::Screenshot {
+                request: first,
+                result: Ok("QUJD".into())
+            }),
+            None
+        );
 
         let (_, second) = forwarded(session.on_text(r#"{"type":"TakeScreenshot"}"#, now));
         assert_ne!(second, first);
         assert_eq!(
-            error_text(session.on_answer(Answer::Screenshot { request: second, result: Err("no window".into()) })),
+            error_text(session.on_answer(Answer::Screenshot {
+                request: second,
+                result: Err("no window".into())
+            })),
             "no window"
         );
     }
@@ -176,17 +230,31 @@ mod tests {
         let start = Instant::now();
         let mut session = Session::new(LIMIT);
         let (_, first) = forwarded(session.on_text(r#"{"type":"TakeScreenshot"}"#, start));
-        assert_eq!(session.on_tick(start + LIMIT - Duration::from_millis(1)), None);
+        assert_eq!(
+            session.on_tick(start + LIMIT - Duration::from_millis(1)),
+            None
+        );
         let message = error_text(session.on_tick(start + LIMIT));
         assert!(message.starts_with("No screenshot within 9 s"), "{message}");
         assert_eq!(session.on_tick(start + LIMIT * 2), None);
 
         // The next request is accepted; the first request's late image does not answer it.
         let (_, second) = forwarded(session.on_text(r#"{"type":"TakeScreenshot"}"#, start + LIMIT));
-        assert_eq!(session.on_answer(Answer::Screenshot { request: first, result: Ok("old".into()) }), None);
         assert_eq!(
-            session.on_answer(Answer::Screenshot { request: second, result: Ok("new".into()) }),
-            Some(GameToEditor::ScreenshotData { png_base64: "new".into() })
+            session.on_answer(Answer::Screenshot {
+                request: first,
+                result: Ok("old".into())
+            }),
+            None
+        );
+        assert_eq!(
+            session.on_answer(Answer::Screenshot {
+                request: second,
+                result: Ok("new".into())
+            }),
+            Some(GameToEditor::ScreenshotData {
+                png_base64: "new".into()
+            })
         );
     }
 }

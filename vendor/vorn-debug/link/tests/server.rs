@@ -23,7 +23,9 @@ impl Transport for Lines {
                 Ok(Incoming::Text(line.trim_end().to_owned()))
             }
             Ok(_) => Ok(Incoming::Idle),
-            Err(e) if matches!(e.kind(), ErrorKind::WouldBlock | ErrorKind::TimedOut) => Ok(Incoming::Idle),
+            Err(e) if matches!(e.kind(), ErrorKind::WouldBlock | ErrorKind::TimedOut) => {
+                Ok(Incoming::Idle)
+            }
             Err(e) => Err(e.to_string()),
         }
     }
@@ -38,9 +40,15 @@ struct LineHandshake;
 impl Handshake for LineHandshake {
     type Transport = Lines;
     fn accept(&self, stream: TcpStream) -> Result<Lines, String> {
-        stream.set_read_timeout(Some(Duration::from_millis(10))).map_err(|e| e.to_string())?;
+        stream
+            .set_read_timeout(Some(Duration::from_millis(10)))
+            .map_err(|e| e.to_string())?;
         let writer = stream.try_clone().map_err(|e| e.to_string())?;
-        Ok(Lines { reader: BufReader::new(stream), writer, partial: String::new() })
+        Ok(Lines {
+            reader: BufReader::new(stream),
+            writer,
+            partial: String::new(),
+        })
     }
 }
 
@@ -52,8 +60,13 @@ struct Client {
 impl Client {
     fn connect(address: SocketAddr) -> Client {
         let stream = TcpStream::connect(address).expect("connect");
-        stream.set_read_timeout(Some(Duration::from_secs(5))).unwrap();
-        Client { writer: stream.try_clone().unwrap(), reader: BufReader::new(stream) }
+        stream
+            .set_read_timeout(Some(Duration::from_secs(5)))
+            .unwrap();
+        Client {
+            writer: stream.try_clone().unwrap(),
+            reader: BufReader::new(stream),
+        }
     }
 
     fn send(&mut self, text: &str) {
@@ -62,19 +75,27 @@ impl Client {
 
     fn receive(&mut self) -> GameToEditor {
         let mut line = String::new();
-        self.reader.read_line(&mut line).expect("an answer within 5 s");
+        self.reader
+            .read_line(&mut line)
+            .expect("an answer within 5 s");
         GameToEditor::from_json(line.trim_end()).unwrap_or_else(|e| panic!("{line:?}: {e}"))
     }
 
     // Nothing more arrives within a short wait.
     fn assert_silent(&mut self) {
-        self.reader.get_ref().set_read_timeout(Some(Duration::from_millis(200))).unwrap();
+        self.reader
+            .get_ref()
+            .set_read_timeout(Some(Duration::from_millis(200)))
+            .unwrap();
         let mut line = String::new();
         match self.reader.read_line(&mut line) {
             Err(e) if matches!(e.kind(), ErrorKind::WouldBlock | ErrorKind::TimedOut) => {}
             other => panic!("unexpected {other:?}: {line:?}"),
         }
-        self.reader.get_ref().set_read_timeout(Some(Duration::from_secs(5))).unwrap();
+        self.reader
+            .get_ref()
+            .set_read_timeout(Some(Duration::from_secs(5)))
+            .unwrap();
     }
 }
 
@@ -96,21 +117,31 @@ fn listen() -> Link {
 #[test]
 fn requests_reach_the_game_and_answers_reach_their_connection() {
     let link = listen();
-    assert!(link.next_request().is_none(), "nothing to take yet, and no waiting");
+    assert!(
+        link.next_request().is_none(),
+        "nothing to take yet, and no waiting"
+    );
     let mut first = Client::connect(link.local_addr());
     let mut second = Client::connect(link.local_addr());
 
     first.send(r#"{"type":"GetEntities"}"#);
     let request = next_request(&link);
     assert_eq!(request.message, EditorToGame::GetEntities);
-    assert!(request.reply.send(GameToEditor::EntityList { entities: vec![] }));
-    assert_eq!(first.receive(), GameToEditor::EntityList { entities: vec![] });
+    assert!(request
+        .reply
+        .send(GameToEditor::EntityList { entities: vec![] }));
+    assert_eq!(
+        first.receive(),
+        GameToEditor::EntityList { entities: vec![] }
+    );
     second.assert_silent();
 
     // Both connections are known once each has been served; a broadcast reaches them all.
     second.send(r#"{"type":"Pause"}"#);
     assert_eq!(next_request(&link).message, EditorToGame::Pause);
-    let paused = GameToEditor::StateChanged { state: GamePlayState::Paused };
+    let paused = GameToEditor::StateChanged {
+        state: GamePlayState::Paused,
+    };
     link.broadcast(&paused);
     assert_eq!(first.receive(), paused);
     assert_eq!(second.receive(), paused);
@@ -120,7 +151,9 @@ fn requests_reach_the_game_and_answers_reach_their_connection() {
     assert_eq!(first.receive(), GameToEditor::Pong);
     first.send(r#"{"type":"Warp"}"#);
     match first.receive() {
-        GameToEditor::Error { message } => assert!(message.starts_with("Invalid message: "), "{message}"),
+        GameToEditor::Error { message } => {
+            assert!(message.starts_with("Invalid message: "), "{message}")
+        }
         other => panic!("{other:?}"),
     }
     assert!(link.next_request().is_none());
@@ -137,23 +170,37 @@ fn a_screenshot_is_answered_once_and_a_second_request_meanwhile_is_refused() {
     client.send(r#"{"type":"TakeScreenshot"}"#);
     assert_eq!(
         client.receive(),
-        GameToEditor::Error { message: "A screenshot is already being taken for this connection".into() }
+        GameToEditor::Error {
+            message: "A screenshot is already being taken for this connection".into()
+        }
     );
     assert!(request.reply.screenshot(Ok("iVBORw0KGgo=".into())));
-    assert_eq!(client.receive(), GameToEditor::ScreenshotData { png_base64: "iVBORw0KGgo=".into() });
+    assert_eq!(
+        client.receive(),
+        GameToEditor::ScreenshotData {
+            png_base64: "iVBORw0KGgo=".into()
+        }
+    );
     assert!(request.reply.screenshot(Ok("again".into())));
     client.assert_silent();
 
     client.send(r#"{"type":"TakeScreenshot"}"#);
     let again = next_request(&link);
     assert!(again.reply.screenshot(Err("No frame was rendered".into())));
-    assert_eq!(client.receive(), GameToEditor::Error { message: "No frame was rendered".into() });
+    assert_eq!(
+        client.receive(),
+        GameToEditor::Error {
+            message: "No frame was rendered".into()
+        }
+    );
 }
 
 #[test]
 fn a_taken_port_is_reported_to_the_caller() {
     let taken = TcpListener::bind("127.0.0.1:0").unwrap();
-    let error = Link::listen(taken.local_addr().unwrap(), LineHandshake).err().expect("the bind fails");
+    let error = Link::listen(taken.local_addr().unwrap(), LineHandshake)
+        .err()
+        .expect("the bind fails");
     assert_eq!(error.kind(), ErrorKind::AddrInUse);
 }
 
@@ -183,7 +230,10 @@ fn dropping_the_link_frees_its_port_and_ends_its_connections() {
     assert!(matches!(read, Ok(0)) || read.is_err(), "{read:?} {rest:?}");
     let deadline = Instant::now() + Duration::from_secs(5);
     while request.reply.send(GameToEditor::Pong) {
-        assert!(Instant::now() < deadline, "the connection's session is still running");
+        assert!(
+            Instant::now() < deadline,
+            "the connection's session is still running"
+        );
         std::thread::sleep(Duration::from_millis(10));
     }
 }

@@ -25,7 +25,12 @@ fn table() -> Vec<Line> {
         let case = parts.next().unwrap_or_default().to_owned();
         let json = parts.next().unwrap_or_default().to_owned();
         assert!(!json.is_empty(), "line {}: no JSON text", index + 1);
-        lines.push(Line { number: index + 1, direction, case, json });
+        lines.push(Line {
+            number: index + 1,
+            direction,
+            case,
+            json,
+        });
     }
     lines
 }
@@ -53,7 +58,11 @@ fn to_game(case: &str) -> EditorToGame {
         "stop" => Stop,
         "get_entities" => GetEntities,
         "take_screenshot" => TakeScreenshot,
-        "camera_follow" => SetCameraFollow { offset: [0.0, 2.5, -10.0], smooth: 0.1, look_at_target: true },
+        "camera_follow" => SetCameraFollow {
+            offset: [0.0, 2.5, -10.0],
+            smooth: 0.1,
+            look_at_target: true,
+        },
         "camera_follow_nan" => SetCameraFollow {
             offset: [1.0, f32::NAN, 1.0],
             smooth: f32::NAN,
@@ -69,7 +78,10 @@ fn to_game(case: &str) -> EditorToGame {
             smooth: -123.456,
             look_at_target: true,
         },
-        "properties_empty" => SetEntityProperties { entity_name: "Player".into(), props: vec![] },
+        "properties_empty" => SetEntityProperties {
+            entity_name: "Player".into(),
+            props: vec![],
+        },
         "properties_all" => SetEntityProperties {
             entity_name: "Hero \"1\"".into(),
             props: vec![
@@ -79,7 +91,12 @@ fn to_game(case: &str) -> EditorToGame {
                     rotation: [0.0, 0.0, 0.0, 1.0],
                     scale: [1.0, 1.0, 1.0],
                 },
-                LiveProp::PlayerController { speed: 5.0, sprint_speed: 8.5, jump_height: 1.2, gravity: -9.81 },
+                LiveProp::PlayerController {
+                    speed: 5.0,
+                    sprint_speed: 8.5,
+                    jump_height: 1.2,
+                    gravity: -9.81,
+                },
             ],
         },
         "properties_name_text" => SetEntityProperties {
@@ -105,20 +122,46 @@ fn from_game(case: &str) -> GameToEditor {
     use GameToEditor::*;
     match case {
         "pong" => Pong,
-        "state_playing" => StateChanged { state: GamePlayState::Playing },
-        "state_paused" => StateChanged { state: GamePlayState::Paused },
-        "state_stopped" => StateChanged { state: GamePlayState::Stopped },
+        "state_playing" => StateChanged {
+            state: GamePlayState::Playing,
+        },
+        "state_paused" => StateChanged {
+            state: GamePlayState::Paused,
+        },
+        "state_stopped" => StateChanged {
+            state: GamePlayState::Stopped,
+        },
         "entity_list" => EntityList {
             entities: vec![
-                DebugEntity { id: 3, name: None, position: None },
-                DebugEntity { id: u64::MAX, name: Some("Cam".into()), position: Some([1.0, 2.5, -3.0]) },
-                DebugEntity { id: 7, name: Some("Ré \"x\"\n".into()), position: None },
-                DebugEntity { id: 0, name: None, position: Some([0.0, -0.5, 1.0e-7]) },
+                DebugEntity {
+                    id: 3,
+                    name: None,
+                    position: None,
+                },
+                DebugEntity {
+                    id: u64::MAX,
+                    name: Some("Cam".into()),
+                    position: Some([1.0, 2.5, -3.0]),
+                },
+                DebugEntity {
+                    id: 7,
+                    name: Some("Ré \"x\"\n".into()),
+                    position: None,
+                },
+                DebugEntity {
+                    id: 0,
+                    name: None,
+                    position: Some([0.0, -0.5, 1.0e-7]),
+                },
             ],
         },
         "entity_list_empty" => EntityList { entities: vec![] },
-        "error" => Error { message: "No entity named \"Hero\"".into() },
-        "screenshot" => ScreenshotData { png_base64: "iVBORw0KGgo=".into() },
+        "error" => Error {
+            message: "No entity named \"Hero\"".into(),
+        },
+        "screenshot" => ScreenshotData {
+            png_base64: "iVBORw0KGgo=".into(),
+        },
         other => panic!("no message for the from_game case {other:?}"),
     }
 }
@@ -154,7 +197,12 @@ fn other_accepted_forms_read_as_their_case() {
             "to_game_also" => {
                 let read = EditorToGame::from_json(&line.json)
                     .unwrap_or_else(|e| panic!("line {}: {e}", line.number));
-                assert_eq!(read.to_json(), to_game(&line.case).to_json(), "line {}", line.number);
+                assert_eq!(
+                    read.to_json(),
+                    to_game(&line.case).to_json(),
+                    "line {}",
+                    line.number
+                );
             }
             "from_game_also" => {
                 let read = GameToEditor::from_json(&line.json)
@@ -195,11 +243,23 @@ fn every_message_built_here_has_its_line_and_every_line_a_known_direction() {
         "from_game_invalid",
     ];
     for line in &lines {
-        assert!(known.contains(&line.direction.as_str()), "line {}: direction {:?}", line.number, line.direction);
+        assert!(
+            known.contains(&line.direction.as_str()),
+            "line {}: direction {:?}",
+            line.number,
+            line.direction
+        );
     }
     let written = |direction: &str| -> BTreeSet<&str> {
-        lines.iter().filter(|l| l.direction == direction).map(|l| l.case.as_str()).collect()
+        lines
+            .iter()
+            .filter(|l| l.direction == direction)
+            .map(|l| l.case.as_str())
+            .collect()
     };
     assert_eq!(written("to_game"), TO_GAME_CASES.iter().copied().collect());
-    assert_eq!(written("from_game"), FROM_GAME_CASES.iter().copied().collect());
+    assert_eq!(
+        written("from_game"),
+        FROM_GAME_CASES.iter().copied().collect()
+    );
 }
