@@ -38,14 +38,17 @@ vorn_place_debug_crate(vorn-bridge)
 # the crates Debian packages under /usr/share/cargo/registry (scripts/install-deps), offline. Its
 # own copy keeps Cargo.lock and cargo's output out of the source tree and out of exports.
 if(VORN_BUILD_TESTS)
-  find_program(VORN_CARGO cargo REQUIRED)
+  # Debian's Rust (cargo-web, rustc-web), as CI has it; never a rustup toolchain on PATH.
+  find_program(VORN_DEBIAN_CARGO cargo PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+  find_program(VORN_DEBIAN_RUSTC rustc PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
   set(VORN_DEBIAN_CARGO_REGISTRY "/usr/share/cargo/registry" CACHE PATH
       "Folder of Debian's packaged crate sources used by the offline cargo tests")
   set(cargo_dir "${PROJECT_BINARY_DIR}/vorn-debug-cargo")
   vorn_copy_debug_crate(vorn-debug-cargo-copy "${cargo_dir}/vorn-debug" ALL)
   add_test(NAME vorn_debug_link_cargo_tests
-    COMMAND ${CMAKE_COMMAND} -E env CARGO_HOME=${cargo_dir}/home CARGO_TARGET_DIR=${cargo_dir}/target
-            ${VORN_CARGO} test --offline
+    COMMAND ${CMAKE_COMMAND} -E env PATH=/usr/bin:/bin RUSTC=${VORN_DEBIAN_RUSTC}
+            CARGO_HOME=${cargo_dir}/home CARGO_TARGET_DIR=${cargo_dir}/target
+            ${VORN_DEBIAN_CARGO} test --tests --offline
             --config "source.crates-io.replace-with='debian-packages'"
             --config "source.debian-packages.directory='${VORN_DEBIAN_CARGO_REGISTRY}'"
             --manifest-path ${cargo_dir}/vorn-debug/link/Cargo.toml)
