@@ -1,0 +1,1 @@
+//! `bevy_anti_alias`

@@ -1,0 +1,1 @@
+//! `bevy_core_pipeline`

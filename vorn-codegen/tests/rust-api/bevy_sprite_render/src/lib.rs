@@ -1,0 +1,1 @@
+//! `bevy_sprite_render`

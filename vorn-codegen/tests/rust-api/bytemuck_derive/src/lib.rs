@@ -1,0 +1,1 @@
+//! `bytemuck_derive`
