@@ -1,0 +1,305 @@
+"""Signature stubs read from a library's source at a tag.
+
+`method_stubs(repo, rev, path, anchor, names)` finds, after the first line matching the
+regular expression `anchor` (the `impl` block), each public function or constant named in
+`names` and returns it as a description item: a comment citing `path:line`, the signature
+exactly as the library writes it, and a `todo!()` body (constants keep their value
+expression, which for the described types is plain data). Nothing but the signature is taken.
+"""
+import re
+import subprocess
+
+
+def source(repo, rev, path):
+    return subprocess.run(
+        ["git", "-C", repo, "show", f"{rev}:{path}"], check=True, capture_output=True, text=True
+    ).stdout.split("\n")
+
+
+def _signature(lines, start):
+    """Lines of the signature starting at `start`, up to (not including) the body's `{`."""
+    text = []
+    depth = 0
+    for i in range(start, len(lines)):
+        line = lines[i]
+        for j, c in enumerate(line):
+            if c in "(<[":
+                depth += 1
+            elif c in ")>]" and not (c == ">" and j > 0 and line[j - 1] == "-"):
+                depth -= 1
+            elif c == "{" and depth == 0:
+                text.append(line[:j].rstrip())
+                return "\n".join(text).strip()
+        text.append(line.rstrip())
+    raise ValueError(f"no body after line {start + 1}")
+
+
+def method_stubs(repo, rev, path, anchor, names, indent="    ", display=None):
+    lines = source(repo, rev, path)
+    begin = next(i for i, l in enumerate(lines) if re.search(anchor, l))
+    out = []
+    for name in names:
+        pattern = re.compile(rf"^\s*pub (const )?(unsafe )?fn {re.escape(name)}\b")
+        const_pattern = re.compile(rf"^\s*pub const {re.escape(name)}\s*:")
+        index = next(
+            (i for i in range(begin, len(lines)) if pattern.search(lines[i]) or const_pattern.search(lines[i])),
+            None,
+        )
+        if index is None:
+            raise ValueError(f"{name} not found in {path} after {anchor!r}")
+        cite = f"{indent}// {display or path}:{index + 1}"
+        if const_pattern.search(lines[index]):
+            decl = lines[index].strip()
+            k = index
+            while not decl.endswith(";"):
+                k += 1
+                decl += " " + lines[k].strip()
+            out.append(f"{cite}\n{indent}{decl}")
+            continue
+        signature = _signature(lines, index)
+        signature = "\n".join(indent + l.strip() if n else indent + l.strip() for n, l in enumerate(signature.split("\n")))
+        out.append(f"{cite}\n{signature} {_body(signature, indent)}")
+    return "\n\n".join(out)
+
+
+def _body_end(lines, start):
+    """Line index where the body (the first `{` at nesting depth 0) opened at or after `start`
+    closes; braces inside string and character literals are not counted."""
+    depth = 0
+    nesting = 0
+    opened = False
+    for i in range(start, len(lines)):
+        line = lines[i]
+        k = 0
+        while k < len(line):
+            c = line[k]
+            if c == '"':
+                k += 1
+                while k < len(line) and line[k] != '"':
+                    k += 2 if line[k] == "\\" else 1
+            elif c == "'" and k + 2 < len(line) and (line[k + 2] == "'" or line[k + 1] == "\\"):
+                k = line.index("'", k + 2)
+            elif c == "/" and line[k : k + 2] == "//":
+                break
+            elif not opened and c in "(<[":
+                nesting += 1
+            elif not opened and c in ")>]" and not (c == ">" and k > 0 and line[k - 1] == "-"):
+                nesting -= 1
+            elif c == "{" and (opened or nesting == 0):
+                opened = True
+                depth += 1
+            elif c == "}" and opened:
+                depth -= 1
+                if depth == 0:
+                    return i
+            k += 1
+    raise ValueError(f"unclosed body from line {start + 1}")
+
+
+def _body(signature, indent="    "):
+    """A `todo!()` body; a return type `impl Iterator/IntoIterator<Item = T>` gets a typed
+    placeholder, since `!` implements neither."""
+    m = re.search(r"->\s*impl\s+(Into)?Iterator<Item\s*=\s*(.+)>\s*(\+[^{]*)?(where.*)?$", signature)
+    if m:
+        kind = "::std::vec::Vec" if m.group(1) else "::std::vec::IntoIter"
+        return f"{{\n{indent}    let value: {kind}<{m.group(2).strip()}> = todo!();\n{indent}    value\n{indent}}}"
+    return f"{{\n{indent}    todo!()\n{indent}}}"
+
+
+def _block_end(lines, start):
+    """Index of the `}` closing the top-level block that starts at `start`."""
+    for i in range(start + 1, len(lines)):
+        if lines[i].startswith("}"):
+            return i
+    raise ValueError(f"unclosed block at line {start + 1}")
+
+
+def impl_stubs(repo, rev, path, keep, display=None, keep_item=lambda text: True, skip_names=()):
+    """Every top-level `impl` block of `path` whose header text satisfies `keep(header)`,
+    with its `type` and `const` items and function signatures, bodies replaced by `todo!()`;
+    `#[cfg]` attributes on the block are kept. Items for which `keep_item(text)` is false, or
+    functions named in `skip_names`, are left out."""
+    lines = source(repo, rev, path)
+    out = []
+    i = 0
+    while i < len(lines):
+        if not re.match(r"^(unsafe )?impl[<\s]", lines[i]):
+            i += 1
+            continue
+        attrs = []
+        k = i - 1
+        while k >= 0 and lines[k].startswith("#["):
+            if lines[k].startswith("#[cfg"):
+                attrs.insert(0, lines[k])
+            k -= 1
+        header_end = i
+        while not lines[header_end].rstrip().endswith(("{", "{}")):
+            header_end += 1
+        header = " ".join(l.strip() for l in lines[i : header_end + 1])
+        if header.endswith("{}"):
+            if keep(header):
+                out.append("\n".join(attrs + [f"// {display or path}:{i + 1}", header]))
+            i = header_end + 1
+            continue
+        end = _block_end(lines, header_end)
+        if not keep(header):
+            i = end + 1
+            continue
+        items = []
+        # A trait implementation keeps all its items (it would not compile without them).
+        keep_this = keep_item if " for " not in header else (lambda text: True)
+        j = header_end + 1
+        while j < end:
+            stripped = lines[j].strip()
+            if re.match(r"^(pub )?(type|const) [A-Za-z_0-9]+\s*[:=<]", stripped):
+                decl = stripped
+                while not decl.endswith(";"):
+                    j += 1
+                    decl += " " + lines[j].strip()
+                if keep_this(decl):
+                    items.append(f"    // {display or path}:{j + 1}\n    " + decl)
+            elif re.match(r"^(pub )?(const )?(unsafe )?fn ", stripped):
+                start = j
+                signature = " ".join(s.strip() for s in _signature(lines, j).split("\n"))
+                name = re.match(r"^(pub )?(const )?(unsafe )?fn ([A-Za-z_0-9]+)", stripped).group(4)
+                if keep_this(signature) and name not in skip_names:
+                    items.append(f"    // {display or path}:{start + 1}\n    " + signature + " " + _body(signature))
+                j = _body_end(lines, j)
+            j += 1
+        body = "\n".join(items)
+        out.append("\n".join(attrs + [f"// {display or path}:{i + 1}", header] + ([body] if body else []) + ["}"]))
+        i = end + 1
+    return "\n\n".join(out)
+
+
+def trait_stubs(repo, rev, path, keep=lambda header: True, display=None):
+    """Every top-level `pub trait` of `path` whose header satisfies `keep`: its associated
+    types and method signatures; provided methods get a `todo!()` body."""
+    lines = source(repo, rev, path)
+    out = []
+    i = 0
+    while i < len(lines):
+        if not lines[i].startswith("pub trait "):
+            i += 1
+            continue
+        header_end = i
+        while not lines[header_end].rstrip().endswith("{"):
+            header_end += 1
+        header = " ".join(l.strip() for l in lines[i : header_end + 1])
+        end = _block_end(lines, header_end)
+        if not keep(header):
+            i = end + 1
+            continue
+        items = []
+        j = header_end + 1
+        while j < end:
+            stripped = lines[j].strip()
+            if re.match(r"^(type|const) [A-Za-z_0-9]+", stripped):
+                decl = stripped
+                while not decl.endswith(";"):
+                    j += 1
+                    decl += " " + lines[j].strip()
+                items.append(f"    // {display or path}:{j + 1}\n    " + decl)
+            elif re.match(r"^(unsafe )?fn ", stripped):
+                start = j
+                text = stripped
+                k = j
+                while not (text.rstrip().endswith(";") or "{" in text):
+                    k += 1
+                    text += " " + lines[k].strip()
+                if text.rstrip().endswith(";") and "{" not in text:
+                    items.append(f"    // {display or path}:{start + 1}\n    " + text)
+                    j = k
+                else:
+                    signature = " ".join(s.strip() for s in _signature(lines, j).split("\n"))
+                    items.append(f"    // {display or path}:{start + 1}\n    " + signature + " {\n        todo!()\n    }")
+                    j = _body_end(lines, j)
+            j += 1
+        out.append("\n".join([f"// {display or path}:{i + 1}", header] + items + ["}"]))
+        i = end + 1
+    return "\n\n".join(out)
+
+
+STD_NAMES = {
+    "Self", "Option", "Some", "None", "Result", "Ok", "Err", "Vec", "String", "Box", "Cow", "Arc",
+    "Rc", "PhantomData", "Default", "Clone", "Copy", "Debug", "Display", "Hash", "Hasher", "Eq",
+    "PartialEq", "Ord", "PartialOrd", "Ordering", "Send", "Sync", "Sized", "Fn", "FnMut", "FnOnce",
+    "Iterator", "IntoIterator", "DoubleEndedIterator", "ExactSizeIterator", "From", "Into",
+    "TryFrom", "AsRef", "AsMut", "Deref", "DerefMut", "Add", "Sub", "Mul", "Div", "Rem", "Neg",
+    "AddAssign", "SubAssign", "MulAssign", "DivAssign", "RemAssign", "Not", "Index", "IndexMut",
+    "Range", "RangeInclusive", "Duration", "Path", "PathBuf", "HashMap", "HashSet", "Formatter",
+    "Sum", "Product", "Any", "TypeId", "NonZero", "Error", "FromIterator", "Extend", "Borrow",
+    "Target", "Output", "Item", "IntoIter", "Rhs",
+}
+
+
+def known_filter(known):
+    """Predicate on item text: every capitalised identifier is a generic parameter (one or
+    two capitals), a standard name, or a name in `known`."""
+    names = set(known) | STD_NAMES
+
+    def keep(text):
+        for ident in re.findall(r"\b[A-Z][A-Za-z0-9_]*\b", re.sub(r'"[^"]*"', "", text)):
+            if ident in names or re.fullmatch(r"[A-Z][A-Z0-9]?", ident):
+                continue
+            return False
+        return True
+
+    return keep
+
+
+STD_DERIVES = {"Clone", "Copy", "Debug", "PartialEq", "Eq", "Hash", "Default", "PartialOrd", "Ord"}
+
+
+def type_def(repo, rev, path, name, known, display=None):
+    """The definition of struct or enum `name`: its `#[derive]` list narrowed to the standard
+    derives and the known ones, `#[repr]`, `#[component]` and `#[default]` attributes, and its
+    fields and variants as written (documentation dropped). A private field whose type is not
+    known becomes a private `()` placeholder, which keeps the struct unbuildable from outside."""
+    lines = source(repo, rev, path)
+    start = next(i for i, l in enumerate(lines) if re.match(rf"^pub (struct|enum) {re.escape(name)}\b", l))
+    attrs = []
+    k = start - 1
+    while k >= 0 and (lines[k].startswith("#[") or lines[k].startswith("///") or lines[k].startswith("    ") or lines[k].startswith(")]")):
+        k -= 1
+    block = "\n".join(lines[k + 1 : start])
+    for m in re.finditer(r"#\[derive\(([^)]*)\)\]", block):
+        derives = [d.strip() for d in m.group(1).split(",") if d.strip()]
+        derives = [d for d in derives if d in STD_DERIVES or d in known]
+        if derives:
+            attrs.append(f"#[derive({', '.join(derives)})]")
+    for m in re.finditer(r"#\[(repr|component)\(([^)]*)\)\]", block):
+        attrs.append(m.group(0))
+    filt = known_filter(known)
+    first = lines[start]
+    if first.rstrip().endswith(";"):
+        body = first
+    else:
+        end = next(i for i in range(start, len(lines)) if lines[i].startswith("}"))
+        kept = [first]
+        private_placeholder = False
+        in_attr = 0
+        for line in lines[start + 1 : end]:
+            s = line.strip()
+            if in_attr:
+                in_attr += s.count("[") - s.count("]")
+                continue
+            if s.startswith("#[") and s != "#[default]":
+                in_attr = s.count("[") - s.count("]")
+                continue
+            if not s or s.startswith("//"):
+                continue
+            if s.startswith("pub ") or first.startswith("pub enum") or s == "#[default]":
+                kept.append("    " + s)
+            elif re.match(r"^[a-z_][a-z_0-9]*\s*:", s):
+                if filt(s):
+                    kept.append("    " + s)
+                else:
+                    private_placeholder = True
+            else:
+                kept.append("    " + s)
+        if private_placeholder:
+            kept.append("    _private: (),")
+        kept.append("}")
+        body = "\n".join(kept)
+    return "\n".join([f"// {display or path}:{start + 1}"] + attrs + [body])
