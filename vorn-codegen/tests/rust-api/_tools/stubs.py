@@ -6,8 +6,10 @@ regular expression `anchor` (the `impl` block), each public function or constant
 exactly as the library writes it, and a `todo!()` body (constants keep their value
 expression, which for the described types is plain data). Nothing but the signature is taken.
 """
+import os
 import re
 import subprocess
+import sys
 
 
 def source(repo, rev, path):
@@ -152,10 +154,10 @@ def impl_stubs(repo, rev, path, keep, display=None, keep_item=lambda text: True,
         while j < end:
             stripped = lines[j].strip()
             if re.match(r"^(pub )?(type|const) [A-Za-z_0-9]+\s*[:=<]", stripped):
-                decl = stripped
+                decl = re.sub(r"\s*//.*$", "", stripped)
                 while not decl.endswith(";"):
                     j += 1
-                    decl += " " + lines[j].strip()
+                    decl += " " + re.sub(r"\s*//.*$", "", lines[j].strip())
                 if keep_this(decl):
                     items.append(f"    // {display or path}:{j + 1}\n    " + decl)
             elif re.match(r"^(pub )?(const )?(unsafe )?fn ", stripped):
@@ -229,7 +231,8 @@ STD_NAMES = {
     "AddAssign", "SubAssign", "MulAssign", "DivAssign", "RemAssign", "Not", "Index", "IndexMut",
     "Range", "RangeInclusive", "Duration", "Path", "PathBuf", "HashMap", "HashSet", "Formatter",
     "Sum", "Product", "Any", "TypeId", "NonZero", "Error", "FromIterator", "Extend", "Borrow",
-    "Target", "Output", "Item", "IntoIter", "Rhs",
+    "Target", "Output", "Item", "IntoIter", "Rhs", "TryInto", "ToString", "Future", "Unpin",
+    "Infallible", "AtomicBool", "Mutex", "RwLock", "Ord", "Write", "Read", "Instant", "SystemTime",
 }
 
 
@@ -240,12 +243,52 @@ def known_filter(known):
 
     def keep(text):
         for ident in re.findall(r"\b[A-Z][A-Za-z0-9_]*\b", re.sub(r'"[^"]*"', "", text)):
-            if ident in names or re.fullmatch(r"[A-Z][A-Z0-9]?", ident):
+            if ident in names or re.fullmatch(r"[A-Z][A-Z0-9]?|[A-Z][A-Z0-9_]*", ident):
                 continue
+            if os.environ.get("STUBS_VERBOSE"):
+                print(f"left out ({ident}): {text[:120]}", file=sys.stderr)
             return False
         return True
 
     return keep
+
+
+def _split_top(text):
+    """Splits at commas outside brackets."""
+    parts, depth, current = [], 0, ""
+    for c in text:
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        if c == "," and depth == 0:
+            parts.append(current.strip())
+            current = ""
+        else:
+            current += c
+    if current.strip():
+        parts.append(current.strip())
+    return parts
+
+
+def _attributes(block):
+    """The contents of each `#[...]` attribute in `block`."""
+    out, i = [], 0
+    while True:
+        i = block.find("#[", i)
+        if i < 0:
+            return out
+        depth, j = 0, i + 1
+        while j < len(block):
+            if block[j] == "[":
+                depth += 1
+            elif block[j] == "]":
+                depth -= 1
+                if depth == 0:
+                    break
+            j += 1
+        out.append(block[i + 2 : j].strip())
+        i = j
 
 
 STD_DERIVES = {"Clone", "Copy", "Debug", "PartialEq", "Eq", "Hash", "Default", "PartialOrd", "Ord"}
@@ -262,14 +305,25 @@ def type_def(repo, rev, path, name, known, display=None):
     k = start - 1
     while k >= 0 and (lines[k].startswith("#[") or lines[k].startswith("///") or lines[k].startswith("    ") or lines[k].startswith(")]")):
         k -= 1
-    block = "\n".join(lines[k + 1 : start])
-    for m in re.finditer(r"#\[derive\(([^)]*)\)\]", block):
-        derives = [d.strip() for d in m.group(1).split(",") if d.strip()]
-        derives = [d for d in derives if d in STD_DERIVES or d in known]
-        if derives:
-            attrs.append(f"#[derive({', '.join(derives)})]")
-    for m in re.finditer(r"#\[(repr|component)\(([^)]*)\)\]", block):
-        attrs.append(m.group(0))
+    block = " ".join(l.strip() for l in lines[k + 1 : start] if not l.strip().startswith("///"))
+    for attr in _attributes(block):
+        cond = None
+        parts = [attr]
+        if attr.startswith("cfg_attr("):
+            inner = _split_top(attr[len("cfg_attr(") : -1])
+            cond, parts = inner[0], inner[1:]
+        kept = []
+        for part in parts:
+            m = re.fullmatch(r"derive\((.*)\)", part, re.S)
+            if m:
+                derives = [d.strip() for d in m.group(1).split(",") if d.strip()]
+                derives = [d for d in derives if d in STD_DERIVES or d in known]
+                if derives:
+                    kept.append(f"derive({', '.join(derives)})")
+            elif re.match(r"(repr|component)\(", part):
+                kept.append(part)
+        for part in kept:
+            attrs.append(f"#[cfg_attr({cond}, {part})]" if cond else f"#[{part}]")
     filt = known_filter(known)
     first = lines[start]
     if first.rstrip().endswith(";"):

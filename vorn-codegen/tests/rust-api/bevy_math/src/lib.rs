@@ -7,6 +7,7 @@
 pub use glam::*;
 
 use core::cmp::Ordering;
+use core::f32::consts::*;
 use core::fmt;
 use core::hash::{Hash, Hasher};
 use core::ops::*;
@@ -226,6 +227,10 @@ impl Default for InfinitePlane3d {
 
 // crates/bevy_math/src/primitives/dim3.rs:201
 impl InfinitePlane3d {
+    // crates/bevy_math/src/primitives/dim3.rs:208
+    pub fn new<T: TryInto<Dir3>>(normal: T) -> Self where <T as TryInto<Dir3>>::Error: core::fmt::Debug, {
+        todo!()
+    }
     // crates/bevy_math/src/primitives/dim3.rs:230
     pub fn from_points(a: Vec3, b: Vec3, c: Vec3) -> (Self, Vec3) {
         todo!()
@@ -1550,6 +1555,28 @@ impl Dir2 {
     pub const X: Self = Self(Vec2::X);
     // crates/bevy_math/src/direction.rs:103
     pub const Y: Self = Self(Vec2::Y);
+    // crates/bevy_math/src/direction.rs:105
+    pub const NEG_X: Self = Self(Vec2::NEG_X);
+    // crates/bevy_math/src/direction.rs:107
+    pub const NEG_Y: Self = Self(Vec2::NEG_Y);
+    // crates/bevy_math/src/direction.rs:109
+    pub const AXES: [Self; 2] = [Self::X, Self::Y];
+    // crates/bevy_math/src/direction.rs:112
+    pub const NORTH: Self = Self(Vec2::Y);
+    // crates/bevy_math/src/direction.rs:114
+    pub const SOUTH: Self = Self(Vec2::NEG_Y);
+    // crates/bevy_math/src/direction.rs:116
+    pub const EAST: Self = Self(Vec2::X);
+    // crates/bevy_math/src/direction.rs:118
+    pub const WEST: Self = Self(Vec2::NEG_X);
+    // crates/bevy_math/src/direction.rs:120
+    pub const NORTH_EAST: Self = Self(Vec2::new(FRAC_1_SQRT_2, FRAC_1_SQRT_2));
+    // crates/bevy_math/src/direction.rs:122
+    pub const NORTH_WEST: Self = Self(Vec2::new(-FRAC_1_SQRT_2, FRAC_1_SQRT_2));
+    // crates/bevy_math/src/direction.rs:124
+    pub const SOUTH_EAST: Self = Self(Vec2::new(FRAC_1_SQRT_2, -FRAC_1_SQRT_2));
+    // crates/bevy_math/src/direction.rs:126
+    pub const SOUTH_WEST: Self = Self(Vec2::new(-FRAC_1_SQRT_2, -FRAC_1_SQRT_2));
     // crates/bevy_math/src/direction.rs:132
     pub fn new(value: Vec2) -> Result<Self, InvalidDirectionError> {
         todo!()
@@ -1666,6 +1693,14 @@ impl Dir3 {
     pub const Y: Self = Self(Vec3::Y);
     // crates/bevy_math/src/direction.rs:389
     pub const Z: Self = Self(Vec3::Z);
+    // crates/bevy_math/src/direction.rs:391
+    pub const NEG_X: Self = Self(Vec3::NEG_X);
+    // crates/bevy_math/src/direction.rs:393
+    pub const NEG_Y: Self = Self(Vec3::NEG_Y);
+    // crates/bevy_math/src/direction.rs:395
+    pub const NEG_Z: Self = Self(Vec3::NEG_Z);
+    // crates/bevy_math/src/direction.rs:397
+    pub const AXES: [Self; 3] = [Self::X, Self::Y, Self::Z];
     // crates/bevy_math/src/direction.rs:403
     pub fn new(value: Vec3) -> Result<Self, InvalidDirectionError> {
         todo!()
@@ -1766,6 +1801,14 @@ impl Dir3A {
     pub const Y: Self = Self(Vec3A::Y);
     // crates/bevy_math/src/direction.rs:660
     pub const Z: Self = Self(Vec3A::Z);
+    // crates/bevy_math/src/direction.rs:662
+    pub const NEG_X: Self = Self(Vec3A::NEG_X);
+    // crates/bevy_math/src/direction.rs:664
+    pub const NEG_Y: Self = Self(Vec3A::NEG_Y);
+    // crates/bevy_math/src/direction.rs:666
+    pub const NEG_Z: Self = Self(Vec3A::NEG_Z);
+    // crates/bevy_math/src/direction.rs:668
+    pub const AXES: [Self; 3] = [Self::X, Self::Y, Self::Z];
     // crates/bevy_math/src/direction.rs:674
     pub fn new(value: Vec3A) -> Result<Self, InvalidDirectionError> {
         todo!()
@@ -1878,14 +1921,16 @@ mod rects {
     use super::*;
 
 // crates/bevy_math/src/rects/rect.rs:28
-#[derive(Default, Clone, Copy, Debug, PartialEq)]
 #[repr(C)]
+#[derive(Default, Clone, Copy, Debug, PartialEq)]
 pub struct Rect {
     pub min: Vec2,
     pub max: Vec2,
 }
 // crates/bevy_math/src/rects/rect.rs:35
 impl Rect {
+    // crates/bevy_math/src/rects/rect.rs:44
+    pub const EMPTY: Self = Self { max: Vec2::NEG_INFINITY, min: Vec2::INFINITY, };
     // crates/bevy_math/src/rects/rect.rs:58
     pub fn new(x0: f32, y0: f32, x1: f32, y1: f32) -> Self {
         todo!()
@@ -1964,14 +2009,16 @@ impl Rect {
     }
 }
 // crates/bevy_math/src/rects/urect.rs:28
-#[derive(Default, Clone, Copy, Debug, PartialEq, Eq, Hash)]
 #[repr(C)]
+#[derive(Default, Clone, Copy, Debug, PartialEq, Eq, Hash)]
 pub struct URect {
     pub min: UVec2,
     pub max: UVec2,
 }
 // crates/bevy_math/src/rects/urect.rs:35
 impl URect {
+    // crates/bevy_math/src/rects/urect.rs:44
+    pub const EMPTY: Self = Self { max: UVec2::MIN, min: UVec2::MAX, };
     // crates/bevy_math/src/rects/urect.rs:58
     pub fn new(x0: u32, y0: u32, x1: u32, y1: u32) -> Self {
         todo!()
@@ -2042,14 +2089,16 @@ impl URect {
     }
 }
 // crates/bevy_math/src/rects/irect.rs:28
-#[derive(Default, Clone, Copy, Debug, PartialEq, Eq, Hash)]
 #[repr(C)]
+#[derive(Default, Clone, Copy, Debug, PartialEq, Eq, Hash)]
 pub struct IRect {
     pub min: IVec2,
     pub max: IVec2,
 }
 // crates/bevy_math/src/rects/irect.rs:35
 impl IRect {
+    // crates/bevy_math/src/rects/irect.rs:44
+    pub const EMPTY: Self = Self { max: IVec2::MIN, min: IVec2::MAX, };
     // crates/bevy_math/src/rects/irect.rs:58
     pub fn new(x0: i32, y0: i32, x1: i32, y1: i32) -> Self {
         todo!()
@@ -2199,6 +2248,8 @@ pub struct Isometry3d {
 }
 // crates/bevy_math/src/isometry.rs:104
 impl Isometry2d {
+    // crates/bevy_math/src/isometry.rs:109
+    pub const IDENTITY: Self = Isometry2d { rotation: Rot2::IDENTITY, translation: Vec2::ZERO, };
     // crates/bevy_math/src/isometry.rs:113
     pub const fn new(translation: Vec2, rotation: Rot2) -> Self {
         todo!()
@@ -2280,6 +2331,8 @@ impl Mul<Dir2> for Isometry2d {
 }
 // crates/bevy_math/src/isometry.rs:382
 impl Isometry3d {
+    // crates/bevy_math/src/isometry.rs:387
+    pub const IDENTITY: Self = Isometry3d { rotation: Quat::IDENTITY, translation: Vec3A::ZERO, };
     // crates/bevy_math/src/isometry.rs:391
     pub fn new(translation: impl Into<Vec3A>, rotation: Quat) -> Self {
         todo!()
@@ -2400,8 +2453,20 @@ impl Default for Rot2 {
 
 // crates/bevy_math/src/rotation2d.rs:69
 impl Rot2 {
+    // crates/bevy_math/src/rotation2d.rs:78
+    pub const IDENTITY: Self = Self { cos: 1.0, sin: 0.0 };
     // crates/bevy_math/src/rotation2d.rs:85
     pub const PI: Self = Self { cos: -1.0, sin: 0.0, };
+    // crates/bevy_math/src/rotation2d.rs:89
+    pub const FRAC_PI_2: Self = Self { cos: 0.0, sin: 1.0 };
+    // crates/bevy_math/src/rotation2d.rs:96
+    pub const FRAC_PI_3: Self = Self { cos: 0.5, sin: 0.866_025_4, };
+    // crates/bevy_math/src/rotation2d.rs:103
+    pub const FRAC_PI_4: Self = Self { cos: core::f32::consts::FRAC_1_SQRT_2, sin: core::f32::consts::FRAC_1_SQRT_2, };
+    // crates/bevy_math/src/rotation2d.rs:110
+    pub const FRAC_PI_6: Self = Self { cos: 0.866_025_4, sin: 0.5, };
+    // crates/bevy_math/src/rotation2d.rs:117
+    pub const FRAC_PI_8: Self = Self { cos: 0.923_879_5, sin: 0.382_683_43, };
     // crates/bevy_math/src/rotation2d.rs:147
     pub fn radians(radians: f32) -> Self {
         todo!()
@@ -2616,6 +2681,12 @@ pub enum AspectRatioError {
 }
 // crates/bevy_math/src/aspect_ratio.rs:19
 impl AspectRatio {
+    // crates/bevy_math/src/aspect_ratio.rs:21
+    pub const SIXTEEN_NINE: Self = Self(16.0 / 9.0);
+    // crates/bevy_math/src/aspect_ratio.rs:23
+    pub const FOUR_THREE: Self = Self(4.0 / 3.0);
+    // crates/bevy_math/src/aspect_ratio.rs:25
+    pub const ULTRAWIDE: Self = Self(21.0 / 9.0);
     // crates/bevy_math/src/aspect_ratio.rs:36
     pub const fn try_new(width: f32, height: f32) -> Result<Self, AspectRatioError> {
         todo!()

@@ -37,3 +37,8 @@ pub mod collections {
     // crates/bevy_platform/src/collections/hash_set.rs
     pub type HashSet<T> = std::collections::HashSet<T>;
 }
+
+pub mod time {
+    // crates/bevy_platform/src/time/mod.rs:3 (`std::time::Instant` on platforms with `std`)
+    pub use std::time::Instant;
+}

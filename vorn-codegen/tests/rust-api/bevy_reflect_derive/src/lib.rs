@@ -76,7 +76,16 @@ pub fn derive_reflect(input: TokenStream) -> TokenStream {
     let ig = item.impl_generics();
     let ty = item.self_ty();
     let wc = item.where_clause(&["Self: Send + Sync + 'static".to_string()]);
-    let fields: Vec<String> = item.all_fields().iter().filter(|f| !is_ignored(f)).map(|f| f.ty.clone()).collect();
+    // Fields whose type names a type parameter get bounds from Bevy's derive instead.
+    let mentions_param = |ty: &str| {
+        item.type_params.iter().any(|p| ty.split(|c: char| !c.is_alphanumeric() && c != '_').any(|w| w == p))
+    };
+    let fields: Vec<String> = item
+        .all_fields()
+        .iter()
+        .filter(|f| !is_ignored(f) && !mentions_param(&f.ty))
+        .map(|f| f.ty.clone())
+        .collect();
     let (data, flags) = reflect_names(&item);
     let mut type_data = String::new();
     for name in &data {
