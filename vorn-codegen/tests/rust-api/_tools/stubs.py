@@ -101,9 +101,9 @@ def _body_end(lines, start):
 def _body(signature, indent="    "):
     """A `todo!()` body; a return type `impl Iterator/IntoIterator<Item = T>` gets a typed
     placeholder, since `!` implements neither."""
-    m = re.search(r"->\s*impl\s+(Into)?Iterator<Item\s*=\s*(.+)>\s*(\+[^{]*)?(where.*)?$", signature)
+    m = re.search(r"->\s*impl\s+(Into|ExactSize|DoubleEnded)?Iterator<Item\s*=\s*(.+?)>\s*(\+[^{]*)?(where.*)?$", signature)
     if m:
-        kind = "::std::vec::Vec" if m.group(1) else "::std::vec::IntoIter"
+        kind = "::std::vec::Vec" if m.group(1) == "Into" else "::std::vec::IntoIter"
         return f"{{\n{indent}    let value: {kind}<{m.group(2).strip()}> = todo!();\n{indent}    value\n{indent}}}"
     return f"{{\n{indent}    todo!()\n{indent}}}"
 

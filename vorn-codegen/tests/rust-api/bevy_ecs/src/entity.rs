@@ -3,6 +3,7 @@
 // crates/bevy_ecs/src/entity/mod.rs:422 (Clone, Copy derived; comparison, hashing, Debug and
 // Display implemented by hand there)
 #[derive(Clone, Copy, PartialEq, Eq, PartialOrd, Ord, Hash, Debug)]
+#[cfg_attr(feature = "bevy_reflect", derive(bevy_reflect::Reflect))]
 pub struct Entity {
     bits: u64,
 }

@@ -9,6 +9,7 @@ use crate::relationship::{RelatedSpawner, RelatedSpawnerCommands, Relationship, 
 // crates/bevy_ecs/src/hierarchy.rs:110 (derives `Component`; relationships are immutable,
 // crates/bevy_ecs/macros/src/component.rs:198)
 #[derive(Clone, PartialEq, Eq, Debug)]
+#[cfg_attr(feature = "bevy_reflect", derive(bevy_reflect::Reflect))]
 pub struct ChildOf(pub Entity);
 
 // crates/bevy_ecs/src/hierarchy.rs:112
@@ -37,6 +38,7 @@ impl Relationship for ChildOf {
 
 // crates/bevy_ecs/src/hierarchy.rs:155 (derives `Component`, mutable)
 #[derive(Default, Debug, PartialEq, Eq)]
+#[cfg_attr(feature = "bevy_reflect", derive(bevy_reflect::Reflect))]
 pub struct Children(Vec<Entity>);
 
 impl Component for Children {

@@ -9,6 +9,7 @@ use crate::query::{QueryData, ReadOnlyQueryData, WorldQuery};
 
 // crates/bevy_ecs/src/name.rs:50 (derives `Component`, `Clone`)
 #[derive(Clone)]
+#[cfg_attr(feature = "bevy_reflect", derive(bevy_reflect::Reflect))]
 pub struct Name {
     name: Cow<'static, str>,
 }

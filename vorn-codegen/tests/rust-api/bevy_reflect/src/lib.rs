@@ -183,6 +183,9 @@ impl_reflect_for!(std::path::PathBuf);
 impl_reflect_for!(core::time::Duration);
 // crates/bevy_reflect/src/impls/std/time.rs
 impl_reflect_for!(std::time::Instant);
+// crates/bevy_reflect/src/impls/core/num.rs
+impl_reflect_for!(core::num::NonZero<u32>);
+impl_reflect_for!(core::num::NonZero<u64>);
 // crates/bevy_reflect/src/impls/alloc/vec.rs, impls/core/option.rs, impls/alloc/boxed.rs
 impl_reflect_for!(with T ; Vec<T>);
 impl_reflect_for!(with T ; Option<T>);
