@@ -293,6 +293,11 @@ mod impl_encase {
             $(
                 impl encase::ShaderType for $t {}
                 impl encase::ShaderSize for $t {}
+                impl encase::internal::WriteInto for $t {
+                    fn write_into<B: encase::internal::BufferMut>(&self, writer: &mut encase::internal::Writer<B>) {
+                        todo!()
+                    }
+                }
             )*
         };
     }

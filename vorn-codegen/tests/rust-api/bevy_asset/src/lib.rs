@@ -1,1 +1,2 @@
 //! `bevy_asset`
+pub mod prelude {}

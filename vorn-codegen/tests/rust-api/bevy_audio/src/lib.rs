@@ -1,1 +1,2 @@
 //! `bevy_audio`
+pub mod prelude {}

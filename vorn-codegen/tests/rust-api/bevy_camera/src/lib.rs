@@ -1,1 +1,2 @@
 //! `bevy_camera`
+pub mod prelude {}

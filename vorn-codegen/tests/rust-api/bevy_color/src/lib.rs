@@ -1,1 +1,2 @@
 //! `bevy_color`
+pub mod prelude {}

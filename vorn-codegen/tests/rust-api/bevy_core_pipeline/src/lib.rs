@@ -1,1 +1,2 @@
 //! `bevy_core_pipeline`
+pub mod prelude {}

@@ -1,1 +1,2 @@
 //! `bevy_gltf`
+pub mod prelude {}

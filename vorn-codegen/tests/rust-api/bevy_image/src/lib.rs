@@ -1,1 +1,2 @@
 //! `bevy_image`
+pub mod prelude {}

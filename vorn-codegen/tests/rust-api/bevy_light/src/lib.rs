@@ -1,1 +1,2 @@
 //! `bevy_light`
+pub mod prelude {}

@@ -1,1 +1,2 @@
 //! `bevy_mesh`
+pub mod prelude {}

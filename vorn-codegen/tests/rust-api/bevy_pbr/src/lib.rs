@@ -1,1 +1,2 @@
 //! `bevy_pbr`
+pub mod prelude {}

@@ -1,1 +1,2 @@
 //! `bevy_render`
+pub mod prelude {}

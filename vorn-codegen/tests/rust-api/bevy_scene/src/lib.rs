@@ -1,1 +1,2 @@
 //! `bevy_scene`
+pub mod prelude {}

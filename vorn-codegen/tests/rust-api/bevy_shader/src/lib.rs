@@ -1,1 +1,2 @@
 //! `bevy_shader`
+pub mod prelude {}

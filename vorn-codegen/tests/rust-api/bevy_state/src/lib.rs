@@ -1,1 +1,2 @@
 //! `bevy_state`
+pub mod prelude {}

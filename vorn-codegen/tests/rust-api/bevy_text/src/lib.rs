@@ -1,1 +1,2 @@
 //! `bevy_text`
+pub mod prelude {}

@@ -1,1 +1,2 @@
 //! `bevy_ui`
+pub mod prelude {}
