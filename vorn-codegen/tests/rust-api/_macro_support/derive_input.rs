@@ -389,6 +389,15 @@ mod derive_input {
         }
     }
 
+    /// Whether the crate being compiled is one of this description's crates (a sibling of
+    /// this support folder): their types mirror Bevy's, whose derives Bevy trusts, so the
+    /// field checks meant for the games' own types are skipped there.
+    pub fn in_description() -> bool {
+        std::env::var("CARGO_MANIFEST_DIR")
+            .map(|dir| std::path::Path::new(&dir).join("../_macro_support/derive_input.rs").exists())
+            .unwrap_or(false)
+    }
+
     /// Text to tokens; a derive that writes invalid text is a bug of the description.
     pub fn emit(text: String) -> TokenStream {
         text.parse().unwrap_or_else(|e| panic!("derive output does not parse: {e:?}\n{text}"))

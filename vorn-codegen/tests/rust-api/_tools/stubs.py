@@ -343,9 +343,9 @@ def type_def(repo, rev, path, name, known, display=None):
                 continue
             if not s or s.startswith("//"):
                 continue
-            if s.startswith("pub ") or first.startswith("pub enum") or s == "#[default]":
+            if (s.startswith("pub ") and not s.startswith("pub(")) or first.startswith("pub enum") or s == "#[default]":
                 kept.append("    " + s)
-            elif re.match(r"^[a-z_][a-z_0-9]*\s*:", s):
+            elif re.match(r"^(pub\([a-z]+\)\s+)?[a-z_][a-z_0-9]*\s*:", s):
                 if filt(s):
                     kept.append("    " + s)
                 else:

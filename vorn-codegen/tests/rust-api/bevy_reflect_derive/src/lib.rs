@@ -83,7 +83,7 @@ pub fn derive_reflect(input: TokenStream) -> TokenStream {
     let fields: Vec<String> = item
         .all_fields()
         .iter()
-        .filter(|f| !is_ignored(f) && !mentions_param(&f.ty))
+        .filter(|f| !is_ignored(f) && !mentions_param(&f.ty) && !derive_input::in_description())
         .map(|f| f.ty.clone())
         .collect();
     let (data, flags) = reflect_names(&item);
