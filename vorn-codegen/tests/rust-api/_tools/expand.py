@@ -6,7 +6,7 @@ library's source (see stubs.py); the expansion is committed next to the template
 
   //@ source <mirror-dir> <rev>           library repository and tag for what follows
   //@ known Name Name ...                 names the stubs may mention (adds to the set)
-  //@ impls <path> <Type> [Trait-regex]   impl blocks of <path> for <Type> (optionally only
+  //@ impls <path> <Type|*> [Trait-regex] impl blocks of <path> for <Type> (or all; optionally only
                                           those whose header matches Trait-regex), keeping
                                           items that mention known names only
   //@ methods <path> <anchor-regex> name ...   named functions/constants after anchor
@@ -45,7 +45,7 @@ def expand(template):
         elif kind == "impls":
             path, ty = args[0], args[1]
             trait_re = re.compile(args[2]) if len(args) > 2 else None
-            self_ty = re.compile(rf"(\bfor\s+&?(mut\s+)?{re.escape(ty)}\b|^(unsafe\s+)?impl(<[^{{]*?>)?\s+{re.escape(ty)}\b)")
+            self_ty = re.compile(".*" if ty == "*" else rf"(\bfor\s+&?(mut\s+)?{re.escape(ty)}\b|^(unsafe\s+)?impl(<[^{{]*?>)?\s+{re.escape(ty)}\b)")
             filt = stubs.known_filter(known | {ty})
 
             def keep(header, self_ty=self_ty, trait_re=trait_re, filt=filt):

@@ -59,8 +59,10 @@ def method_stubs(repo, rev, path, anchor, names, indent="    ", display=None):
             out.append(f"{cite}\n{indent}{decl}")
             continue
         signature = _signature(lines, index)
-        signature = "\n".join(indent + l.strip() if n else indent + l.strip() for n, l in enumerate(signature.split("\n")))
-        out.append(f"{cite}\n{signature} {_body(signature, indent)}")
+        const_body = _const_body(lines, index) if re.search(r"pub const fn", lines[index]) else None
+        signature = "\n".join(indent + l.strip() for l in signature.split("\n"))
+        body = f"{{\n{indent}    {const_body}\n{indent}}}" if const_body else _body(signature, indent)
+        out.append(f"{cite}\n{signature} {body}")
     return "\n\n".join(out)
 
 
@@ -106,6 +108,20 @@ def _body(signature, indent="    "):
         kind = "::std::vec::Vec" if m.group(1) == "Into" else "::std::vec::IntoIter"
         return f"{{\n{indent}    let value: {kind}<{m.group(2).strip()}> = todo!();\n{indent}    value\n{indent}}}"
     return f"{{\n{indent}    todo!()\n{indent}}}"
+
+
+def _const_body(lines, start):
+    """The body of the `const fn` at `start` when it is a single constructor expression (what
+    constants are built from); `None` otherwise."""
+    end = _body_end(lines, start)
+    text = " ".join(l.strip() for l in lines[start : end + 1])
+    open_at = text.index("{", len(_signature(lines, start).replace("\n", " ")) - 1)
+    body = text[open_at + 1 : text.rindex("}")].strip()
+    if re.search(r"\b(let|if|match|loop|while|for|unsafe|assert)\b|;", body.rstrip(";")):
+        return None
+    if not re.match(r"^(Self|[A-Z][A-Za-z0-9]*)(::[A-Za-z_0-9]+)*\s*[({]|^Self$", body):
+        return None
+    return body
 
 
 def _block_end(lines, start):
@@ -165,7 +181,9 @@ def impl_stubs(repo, rev, path, keep, display=None, keep_item=lambda text: True,
                 signature = " ".join(s.strip() for s in _signature(lines, j).split("\n"))
                 name = re.match(r"^(pub )?(const )?(unsafe )?fn ([A-Za-z_0-9]+)", stripped).group(4)
                 if keep_this(signature) and name not in skip_names:
-                    items.append(f"    // {display or path}:{start + 1}\n    " + signature + " " + _body(signature))
+                    const_body = _const_body(lines, start) if re.match(r"^(pub )?const fn", stripped) else None
+                    body = f"{{\n        {const_body}\n    }}" if const_body else _body(signature)
+                    items.append(f"    // {display or path}:{start + 1}\n    " + signature + " " + body)
                 j = _body_end(lines, j)
             j += 1
         body = "\n".join(items)
@@ -338,15 +356,23 @@ def type_def(repo, rev, path, name, known, display=None):
             if in_attr:
                 in_attr += s.count("[") - s.count("]")
                 continue
+            if s.startswith("#[cfg(") and s.endswith(")]"):
+                kept.append("    " + s)
+                continue
             if s.startswith("#[") and s != "#[default]":
                 in_attr = s.count("[") - s.count("]")
                 continue
             if not s or s.startswith("//"):
                 continue
-            if (s.startswith("pub ") and not s.startswith("pub(")) or first.startswith("pub enum") or s == "#[default]":
+            s = re.sub(r"#\[[^\]]*\]\s*", "", s) if s != "#[default]" else s
+            if first.startswith("pub enum") and s != "#[default]":
+                # A variant whose fields name undescribed types is left out.
+                if filt(re.sub(r"^[A-Za-z0-9_]+\s*=?", "", s)):
+                    kept.append("    " + s)
+            elif (s.startswith("pub ") and not s.startswith("pub(")) or s == "#[default]":
                 kept.append("    " + s)
             elif re.match(r"^(pub\([a-z]+\)\s+)?[a-z_][a-z_0-9]*\s*:", s):
-                if filt(s):
+                if filt(re.sub(r"^[A-Za-z0-9_]+\s*=?", "", s)):
                     kept.append("    " + s)
                 else:
                     private_placeholder = True
@@ -356,4 +382,29 @@ def type_def(repo, rev, path, name, known, display=None):
             kept.append("    _private: (),")
         kept.append("}")
         body = "\n".join(kept)
-    return "\n".join([f"// {display or path}:{start + 1}"] + attrs + [body])
+    extra = _derive_more(block, name, body)
+    return "\n".join([f"// {display or path}:{start + 1}"] + attrs + [body] + extra)
+
+
+def _derive_more(block, name, body):
+    """`derive_more`'s `From` and `Into` on newtypes and one-field enum variants, written as
+    the `From` implementations they generate."""
+    out = []
+    derives = set()
+    for m in re.finditer(r"derive\(([^)]*)\)", block):
+        derives.update(d.strip() for d in m.group(1).split(","))
+    generics = re.match(r"pub (struct|enum) [A-Za-z0-9_]+(<[^>]*>)?", body)
+    if generics and generics.group(2):
+        return out
+    newtype = re.match(rf"pub struct {re.escape(name)}\((pub )?([^;]+)\);", body)
+    if "From" in derives:
+        if newtype:
+            out.append(f"impl From<{newtype.group(2)}> for {name} {{\n    fn from(value: {newtype.group(2)}) -> Self {{\n        todo!()\n    }}\n}}")
+        elif body.startswith("pub enum"):
+            for v, ty in re.findall(r"^\s+([A-Z][A-Za-z0-9]*)\(([^,()]+)\),?$", body, re.M):
+                out.append(f"impl From<{ty}> for {name} {{\n    fn from(value: {ty}) -> Self {{\n        todo!()\n    }}\n}}")
+    if "Into" in derives and newtype:
+        out.append(f"impl From<{name}> for {newtype.group(2)} {{\n    fn from(value: {name}) -> Self {{\n        todo!()\n    }}\n}}")
+    if out:
+        out.insert(0, "// `derive_more` conversions of the definition above")
+    return out

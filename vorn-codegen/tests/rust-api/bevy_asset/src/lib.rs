@@ -249,7 +249,7 @@ pub struct StrongHandle {
 #[derive(Reflect)]
 pub enum Handle<A: Asset> {
     Strong(Arc<StrongHandle>),
-    Uuid(Uuid, #[reflect(ignore, clone)] PhantomData<fn() -> A>),
+    Uuid(Uuid, PhantomData<fn() -> A>),
 }
 
 // crates/bevy_asset/src/handle.rs:284
@@ -520,7 +520,7 @@ impl<A: Asset> AssetId<A> {
     pub const INVALID_UUID: Uuid = Uuid::from_u128(108428345662029828789348721013522787528);
     // crates/bevy_asset/src/id.rs:57
     pub const fn invalid() -> Self {
-        todo!()
+        Self::Uuid { uuid: Self::INVALID_UUID, }
     }
     // crates/bevy_asset/src/id.rs:66
     pub fn untyped(self) -> UntypedAssetId {

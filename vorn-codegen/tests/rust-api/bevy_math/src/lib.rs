@@ -157,7 +157,7 @@ impl Default for Sphere {
 impl Sphere {
     // crates/bevy_math/src/primitives/dim3.rs:47
     pub const fn new(radius: f32) -> Self {
-        todo!()
+        Self { radius }
     }
     // crates/bevy_math/src/primitives/dim3.rs:53
     pub const fn diameter(&self) -> f32 {
@@ -273,7 +273,7 @@ impl Default for Segment3d {
 impl Segment3d {
     // crates/bevy_math/src/primitives/dim3.rs:402
     pub const fn new(point1: Vec3, point2: Vec3) -> Self {
-        todo!()
+        Self { vertices: [point1, point2], }
     }
     // crates/bevy_math/src/primitives/dim3.rs:412
     pub fn from_direction_and_length(direction: Dir3, length: f32) -> Self {
@@ -425,11 +425,11 @@ impl Default for Cuboid {
 impl Cuboid {
     // crates/bevy_math/src/primitives/dim3.rs:710
     pub const fn new(x_length: f32, y_length: f32, z_length: f32) -> Self {
-        todo!()
+        Self::from_size(Vec3::new(x_length, y_length, z_length))
     }
     // crates/bevy_math/src/primitives/dim3.rs:716
     pub const fn from_size(size: Vec3) -> Self {
-        todo!()
+        Self { half_size: Vec3::new(size.x / 2.0, size.y / 2.0, size.z / 2.0), }
     }
     // crates/bevy_math/src/primitives/dim3.rs:724
     pub fn from_corners(point1: Vec3, point2: Vec3) -> Self {
@@ -437,7 +437,7 @@ impl Cuboid {
     }
     // crates/bevy_math/src/primitives/dim3.rs:733
     pub const fn from_length(length: f32) -> Self {
-        todo!()
+        Self { half_size: Vec3::splat(length / 2.0), }
     }
     // crates/bevy_math/src/primitives/dim3.rs:741
     pub fn size(&self) -> Vec3 {
@@ -475,11 +475,11 @@ impl Default for Cylinder {
 impl Cylinder {
     // crates/bevy_math/src/primitives/dim3.rs:806
     pub const fn new(radius: f32, height: f32) -> Self {
-        todo!()
+        Self { radius, half_height: height / 2.0, }
     }
     // crates/bevy_math/src/primitives/dim3.rs:815
     pub const fn base(&self) -> Circle {
-        todo!()
+        Circle { radius: self.radius, }
     }
     // crates/bevy_math/src/primitives/dim3.rs:825
     pub const fn lateral_area(&self) -> f32 {
@@ -517,11 +517,11 @@ impl Default for Capsule3d {
 impl Capsule3d {
     // crates/bevy_math/src/primitives/dim3.rs:885
     pub const fn new(radius: f32, length: f32) -> Self {
-        todo!()
+        Self { radius, half_length: length / 2.0, }
     }
     // crates/bevy_math/src/primitives/dim3.rs:895
     pub const fn to_cylinder(&self) -> Cylinder {
-        todo!()
+        Cylinder { radius: self.radius, half_height: self.half_length, }
     }
 }
 
@@ -551,11 +551,11 @@ impl Default for Cone {
 impl Cone {
     // crates/bevy_math/src/primitives/dim3.rs:955
     pub const fn new(radius: f32, height: f32) -> Self {
-        todo!()
+        Self { radius, height }
     }
     // crates/bevy_math/src/primitives/dim3.rs:960
     pub const fn base(&self) -> Circle {
-        todo!()
+        Circle { radius: self.radius, }
     }
     // crates/bevy_math/src/primitives/dim3.rs:970
     pub fn slant_height(&self) -> f32 {
@@ -597,11 +597,11 @@ impl Default for ConicalFrustum {
 impl ConicalFrustum {
     // crates/bevy_math/src/primitives/dim3.rs:1042
     pub const fn bottom_base(&self) -> Circle {
-        todo!()
+        Circle { radius: self.radius_bottom, }
     }
     // crates/bevy_math/src/primitives/dim3.rs:1050
     pub const fn top_base(&self) -> Circle {
-        todo!()
+        Circle { radius: self.radius_top, }
     }
     // crates/bevy_math/src/primitives/dim3.rs:1060
     pub fn slant_height(&self) -> f32 {
@@ -689,7 +689,7 @@ impl Default for Triangle3d {
 impl Triangle3d {
     // crates/bevy_math/src/primitives/dim3.rs:1266
     pub const fn new(a: Vec3, b: Vec3, c: Vec3) -> Self {
-        todo!()
+        Self { vertices: [a, b, c], }
     }
     // crates/bevy_math/src/primitives/dim3.rs:1282
     pub fn normal(&self) -> Result<Dir3, InvalidDirectionError> {
@@ -755,7 +755,7 @@ impl Default for Tetrahedron {
 impl Tetrahedron {
     // crates/bevy_math/src/primitives/dim3.rs:1465
     pub const fn new(a: Vec3, b: Vec3, c: Vec3, d: Vec3) -> Self {
-        todo!()
+        Self { vertices: [a, b, c, d], }
     }
     // crates/bevy_math/src/primitives/dim3.rs:1477
     pub fn signed_volume(&self) -> f32 {
@@ -897,7 +897,7 @@ impl Default for Circle {
 impl Circle {
     // crates/bevy_math/src/primitives/dim2.rs:53
     pub const fn new(radius: f32) -> Self {
-        todo!()
+        Self { radius }
     }
     // crates/bevy_math/src/primitives/dim2.rs:59
     pub const fn diameter(&self) -> f32 {
@@ -935,19 +935,19 @@ impl Default for Arc2d {
 impl Arc2d {
     // crates/bevy_math/src/primitives/dim2.rs:146
     pub const fn new(radius: f32, half_angle: f32) -> Self {
-        todo!()
+        Self { radius, half_angle }
     }
     // crates/bevy_math/src/primitives/dim2.rs:152
     pub const fn from_radians(radius: f32, angle: f32) -> Self {
-        todo!()
+        Self { radius, half_angle: angle / 2.0, }
     }
     // crates/bevy_math/src/primitives/dim2.rs:161
     pub const fn from_degrees(radius: f32, angle: f32) -> Self {
-        todo!()
+        Self { radius, half_angle: angle.to_radians() / 2.0, }
     }
     // crates/bevy_math/src/primitives/dim2.rs:172
     pub const fn from_turns(radius: f32, fraction: f32) -> Self {
-        todo!()
+        Self { radius, half_angle: fraction * PI, }
     }
     // crates/bevy_math/src/primitives/dim2.rs:181
     pub const fn angle(&self) -> f32 {
@@ -1017,11 +1017,11 @@ impl Default for Ellipse {
 impl Ellipse {
     // crates/bevy_math/src/primitives/dim2.rs:834
     pub const fn new(half_width: f32, half_height: f32) -> Self {
-        todo!()
+        Self { half_size: Vec2::new(half_width, half_height), }
     }
     // crates/bevy_math/src/primitives/dim2.rs:844
     pub const fn from_size(size: Vec2) -> Self {
-        todo!()
+        Self { half_size: Vec2::new(size.x / 2.0, size.y / 2.0), }
     }
     // crates/bevy_math/src/primitives/dim2.rs:855
     pub fn eccentricity(&self) -> f32 {
@@ -1067,7 +1067,7 @@ impl Default for Annulus {
 impl Annulus {
     // crates/bevy_math/src/primitives/dim2.rs:985
     pub const fn new(inner_radius: f32, outer_radius: f32) -> Self {
-        todo!()
+        Self { inner_circle: Circle::new(inner_radius), outer_circle: Circle::new(outer_radius), }
     }
     // crates/bevy_math/src/primitives/dim2.rs:994
     pub const fn diameter(&self) -> f32 {
@@ -1109,11 +1109,11 @@ impl Default for Rhombus {
 impl Rhombus {
     // crates/bevy_math/src/primitives/dim2.rs:1082
     pub const fn new(horizontal_diagonal: f32, vertical_diagonal: f32) -> Self {
-        todo!()
+        Self { half_diagonals: Vec2::new(horizontal_diagonal / 2.0, vertical_diagonal / 2.0), }
     }
     // crates/bevy_math/src/primitives/dim2.rs:1090
     pub const fn from_side(side: f32) -> Self {
-        todo!()
+        Self { half_diagonals: Vec2::splat(side * FRAC_1_SQRT_2), }
     }
     // crates/bevy_math/src/primitives/dim2.rs:1098
     pub const fn from_inradius(inradius: f32) -> Self {
@@ -1181,7 +1181,7 @@ impl Default for Segment2d {
 impl Segment2d {
     // crates/bevy_math/src/primitives/dim2.rs:1280
     pub const fn new(point1: Vec2, point2: Vec2) -> Self {
-        todo!()
+        Self { vertices: [point1, point2], }
     }
     // crates/bevy_math/src/primitives/dim2.rs:1290
     pub fn from_direction_and_length(direction: Dir2, length: f32) -> Self {
@@ -1323,7 +1323,7 @@ impl Default for Triangle2d {
 impl Triangle2d {
     // crates/bevy_math/src/primitives/dim2.rs:1653
     pub const fn new(a: Vec2, b: Vec2, c: Vec2) -> Self {
-        todo!()
+        Self { vertices: [a, b, c], }
     }
     // crates/bevy_math/src/primitives/dim2.rs:1662
     pub fn winding_order(&self) -> WindingOrder {
@@ -1381,11 +1381,11 @@ impl Default for Rectangle {
 impl Rectangle {
     // crates/bevy_math/src/primitives/dim2.rs:1828
     pub const fn new(width: f32, height: f32) -> Self {
-        todo!()
+        Self::from_size(Vec2::new(width, height))
     }
     // crates/bevy_math/src/primitives/dim2.rs:1834
     pub const fn from_size(size: Vec2) -> Self {
-        todo!()
+        Self { half_size: Vec2::new(size.x / 2.0, size.y / 2.0), }
     }
     // crates/bevy_math/src/primitives/dim2.rs:1842
     pub fn from_corners(point1: Vec2, point2: Vec2) -> Self {
@@ -1393,7 +1393,7 @@ impl Rectangle {
     }
     // crates/bevy_math/src/primitives/dim2.rs:1851
     pub const fn from_length(length: f32) -> Self {
-        todo!()
+        Self { half_size: Vec2::splat(length / 2.0), }
     }
     // crates/bevy_math/src/primitives/dim2.rs:1859
     pub fn size(&self) -> Vec2 {
@@ -1494,11 +1494,11 @@ impl Default for Capsule2d {
 impl Capsule2d {
     // crates/bevy_math/src/primitives/dim2.rs:2213
     pub const fn new(radius: f32, length: f32) -> Self {
-        todo!()
+        Self { radius, half_length: length / 2.0, }
     }
     // crates/bevy_math/src/primitives/dim2.rs:2222
     pub const fn to_inner_rectangle(&self) -> Rectangle {
-        todo!()
+        Rectangle::new(self.radius * 2.0, self.half_length * 2.0)
     }
 }
 
@@ -1535,6 +1535,12 @@ pub struct Dir2(Vec2);
 // crates/bevy_math/src/direction.rs:380
 #[derive(Clone, Copy, Debug, PartialEq)]
 pub struct Dir3(Vec3);
+// `derive_more` conversions of the definition above
+impl From<Dir3> for Vec3 {
+    fn from(value: Dir3) -> Self {
+        todo!()
+    }
+}
 
 // crates/bevy_math/src/direction.rs:651
 #[derive(Clone, Copy, Debug, PartialEq)]
@@ -1899,12 +1905,6 @@ impl fmt::Display for Dir3A {
     }
 }
 
-    // crates/bevy_math/src/direction.rs:368 (`derive(Into)`)
-    impl From<Dir3> for Vec3 {
-        fn from(value: Dir3) -> Self {
-            todo!()
-        }
-    }
 
     impl fmt::Display for InvalidDirectionError {
         fn fmt(&self, _f: &mut fmt::Formatter<'_>) -> fmt::Result {
@@ -2192,7 +2192,7 @@ pub struct Ray3d {
 impl Ray2d {
     // crates/bevy_math/src/ray.rs:34
     pub const fn new(origin: Vec2, direction: Dir2) -> Self {
-        todo!()
+        Self { origin, direction }
     }
     // crates/bevy_math/src/ray.rs:40
     pub fn get_point(&self, distance: f32) -> Vec2 {
@@ -2211,7 +2211,7 @@ impl Ray2d {
 impl Ray3d {
     // crates/bevy_math/src/ray.rs:91
     pub const fn new(origin: Vec3, direction: Dir3) -> Self {
-        todo!()
+        Self { origin, direction }
     }
     // crates/bevy_math/src/ray.rs:97
     pub fn get_point(&self, distance: f32) -> Vec3 {
@@ -2252,19 +2252,19 @@ impl Isometry2d {
     pub const IDENTITY: Self = Isometry2d { rotation: Rot2::IDENTITY, translation: Vec2::ZERO, };
     // crates/bevy_math/src/isometry.rs:113
     pub const fn new(translation: Vec2, rotation: Rot2) -> Self {
-        todo!()
+        Isometry2d { rotation, translation, }
     }
     // crates/bevy_math/src/isometry.rs:122
     pub const fn from_rotation(rotation: Rot2) -> Self {
-        todo!()
+        Isometry2d { rotation, translation: Vec2::ZERO, }
     }
     // crates/bevy_math/src/isometry.rs:131
     pub const fn from_translation(translation: Vec2) -> Self {
-        todo!()
+        Isometry2d { rotation: Rot2::IDENTITY, translation, }
     }
     // crates/bevy_math/src/isometry.rs:140
     pub const fn from_xy(x: f32, y: f32) -> Self {
-        todo!()
+        Isometry2d { rotation: Rot2::IDENTITY, translation: Vec2::new(x, y), }
     }
     // crates/bevy_math/src/isometry.rs:149
     pub fn inverse(&self) -> Self {
@@ -2339,7 +2339,7 @@ impl Isometry3d {
     }
     // crates/bevy_math/src/isometry.rs:400
     pub const fn from_rotation(rotation: Quat) -> Self {
-        todo!()
+        Isometry3d { rotation, translation: Vec3A::ZERO, }
     }
     // crates/bevy_math/src/isometry.rs:409
     pub fn from_translation(translation: impl Into<Vec3A>) -> Self {
@@ -2347,7 +2347,7 @@ impl Isometry3d {
     }
     // crates/bevy_math/src/isometry.rs:418
     pub const fn from_xyz(x: f32, y: f32, z: f32) -> Self {
-        todo!()
+        Isometry3d { rotation: Quat::IDENTITY, translation: Vec3A::new(x, y, z), }
     }
     // crates/bevy_math/src/isometry.rs:427
     pub fn inverse(&self) -> Self {
@@ -2545,7 +2545,7 @@ impl Rot2 {
     }
     // crates/bevy_math/src/rotation2d.rs:379
     pub const fn inverse(self) -> Self {
-        todo!()
+        Self { cos: self.cos, sin: -self.sin, }
     }
     // crates/bevy_math/src/rotation2d.rs:424
     pub fn nlerp(self, end: Self, s: f32) -> Self {
@@ -2671,6 +2671,12 @@ mod aspect_ratio {
 // crates/bevy_math/src/aspect_ratio.rs:17
 #[derive(Copy, Clone, Debug, PartialEq, PartialOrd)]
 pub struct AspectRatio(f32);
+// `derive_more` conversions of the definition above
+impl From<AspectRatio> for f32 {
+    fn from(value: AspectRatio) -> Self {
+        todo!()
+    }
+}
 
 // crates/bevy_math/src/aspect_ratio.rs:93
 #[derive(Debug, PartialEq, Eq, Clone, Copy)]
@@ -2693,7 +2699,7 @@ impl AspectRatio {
     }
     // crates/bevy_math/src/aspect_ratio.rs:47
     pub const fn try_from_pixels(x: u32, y: u32) -> Result<Self, AspectRatioError> {
-        todo!()
+        Self::try_new(x as f32, y as f32)
     }
     // crates/bevy_math/src/aspect_ratio.rs:53
     pub const fn ratio(&self) -> f32 {
@@ -2701,7 +2707,7 @@ impl AspectRatio {
     }
     // crates/bevy_math/src/aspect_ratio.rs:59
     pub const fn inverse(&self) -> Self {
-        todo!()
+        Self(1.0 / self.0)
     }
     // crates/bevy_math/src/aspect_ratio.rs:65
     pub const fn is_landscape(&self) -> bool {

@@ -32,7 +32,7 @@ impl Transform {
     pub const IDENTITY: Self = Transform { translation: Vec3::ZERO, rotation: Quat::IDENTITY, scale: Vec3::ONE, };
     // crates/bevy_transform/src/components/transform.rs:115
     pub const fn from_xyz(x: f32, y: f32, z: f32) -> Self {
-        todo!()
+        Self::from_translation(Vec3::new(x, y, z))
     }
     // crates/bevy_transform/src/components/transform.rs:122
     pub fn from_matrix(world_from_local: Mat4) -> Self {
@@ -40,15 +40,15 @@ impl Transform {
     }
     // crates/bevy_transform/src/components/transform.rs:135
     pub const fn from_translation(translation: Vec3) -> Self {
-        todo!()
+        Transform { translation, ..Self::IDENTITY }
     }
     // crates/bevy_transform/src/components/transform.rs:145
     pub const fn from_rotation(rotation: Quat) -> Self {
-        todo!()
+        Transform { rotation, ..Self::IDENTITY }
     }
     // crates/bevy_transform/src/components/transform.rs:155
     pub const fn from_scale(scale: Vec3) -> Self {
-        todo!()
+        Transform { scale, ..Self::IDENTITY }
     }
     // crates/bevy_transform/src/components/transform.rs:166
     pub fn from_isometry(iso: Isometry3d) -> Self {
@@ -251,6 +251,12 @@ impl Mul<Vec3> for Transform {
 #[cfg_attr(feature = "bevy-support", component(on_insert = validate_parent_has_component::<GlobalTransform>))]
 #[cfg_attr(feature = "bevy_reflect", derive(Reflect))]
 pub struct GlobalTransform(Affine3A);
+// `derive_more` conversions of the definition above
+impl From<Affine3A> for GlobalTransform {
+    fn from(value: Affine3A) -> Self {
+        todo!()
+    }
+}
 // crates/bevy_transform/src/components/global_transform.rs:82
 impl GlobalTransform {
     // crates/bevy_transform/src/components/global_transform.rs:84
@@ -383,12 +389,6 @@ impl Mul<Vec3> for GlobalTransform {
     }
 }
 
-    // crates/bevy_transform/src/components/global_transform.rs:48 (`derive(From)`)
-    impl From<Affine3A> for GlobalTransform {
-        fn from(value: Affine3A) -> Self {
-            todo!()
-        }
-    }
 }
 
 pub mod traits {

@@ -166,7 +166,6 @@ pub enum VideoModeSelection {
 #[derive(Default, Copy, Clone, Debug, PartialEq, Eq, Hash)]
 #[cfg_attr(feature = "bevy_reflect", derive(Reflect))]
 pub enum PresentMode {
-    AutoVsync = 0, // NOTE: The explicit ordinal values mirror wgpu.
     AutoNoVsync = 1,
     #[default]
     Fifo = 2,
