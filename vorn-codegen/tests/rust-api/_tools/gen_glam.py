@@ -121,6 +121,7 @@ def generate():
                 keep=lambda h: not DENIED.search(h),
                 keep_item=lambda text: not DENIED.search(text),
                 skip_names=skip,
+                const_bodies=False,
             )
         )
     euler = stubs.source(REPO, REV, "src/euler.rs")

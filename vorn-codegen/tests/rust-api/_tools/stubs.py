@@ -100,13 +100,43 @@ def _body_end(lines, start):
     raise ValueError(f"unclosed body from line {start + 1}")
 
 
-def _body(signature, indent="    "):
-    """A `todo!()` body; a return type `impl Iterator/IntoIterator<Item = T>` gets a typed
-    placeholder, since `!` implements neither."""
-    m = re.search(r"->\s*impl\s+(Into|ExactSize|DoubleEnded)?Iterator<Item\s*=\s*(.+?)>\s*(\+[^{]*)?(where.*)?$", signature)
-    if m:
+def _concrete(ret):
+    """The return type with each `impl (Into)Iterator<Item = X>` replaced by a vector type of
+    `X`, or `None` when some other `impl Trait` remains."""
+    out = ""
+    i = 0
+    while i < len(ret):
+        m = re.match(r"impl\s+(Into|ExactSize|DoubleEnded)?Iterator<Item\s*=\s*", ret[i:])
+        if not m:
+            out += ret[i]
+            i += 1
+            continue
+        j = i + m.end()
+        depth = 1
+        k = j
+        while k < len(ret) and depth:
+            if ret[k] == "<":
+                depth += 1
+            elif ret[k] == ">" and ret[k - 1] != "-":
+                depth -= 1
+            k += 1
+        item = ret[j : k - 1]
+        # drop `+ 'a` / `+ use<..>` bounds that follow
+        rest = re.match(r"(\s*\+\s*('[a-z_]+|use<[^>]*>|Send|Sync))*", ret[k:])
         kind = "::std::vec::Vec" if m.group(1) == "Into" else "::std::vec::IntoIter"
-        return f"{{\n{indent}    let value: {kind}<{m.group(2).strip()}> = todo!();\n{indent}    value\n{indent}}}"
+        out += f"{kind}<{item}>"
+        i = k + rest.end()
+    return None if re.search(r"\bimpl\s", out) else out
+
+
+def _body(signature, indent="    "):
+    """A `todo!()` body; a return type naming `impl Iterator<Item = T>` gets a typed
+    placeholder, since `!` implements no iterator trait."""
+    m = re.search(r"->\s*(.*?)\s*(\bwhere\b.*)?$", signature)
+    if m and "impl " in m.group(1):
+        concrete = _concrete(m.group(1))
+        if concrete:
+            return f"{{\n{indent}    let value: {concrete} = todo!();\n{indent}    value\n{indent}}}"
     return f"{{\n{indent}    todo!()\n{indent}}}"
 
 
@@ -132,7 +162,7 @@ def _block_end(lines, start):
     raise ValueError(f"unclosed block at line {start + 1}")
 
 
-def impl_stubs(repo, rev, path, keep, display=None, keep_item=lambda text: True, skip_names=()):
+def impl_stubs(repo, rev, path, keep, display=None, keep_item=lambda text: True, skip_names=(), const_bodies=True):
     """Every top-level `impl` block of `path` whose header text satisfies `keep(header)`,
     with its `type` and `const` items and function signatures, bodies replaced by `todo!()`;
     `#[cfg]` attributes on the block are kept. Items for which `keep_item(text)` is false, or
@@ -171,7 +201,7 @@ def impl_stubs(repo, rev, path, keep, display=None, keep_item=lambda text: True,
             stripped = lines[j].strip()
             if re.match(r"^(pub )?(type|const) [A-Za-z_0-9]+\s*[:=<]", stripped):
                 decl = re.sub(r"\s*//.*$", "", stripped)
-                while not decl.endswith(";"):
+                while not decl.endswith(";") or decl.count("{") != decl.count("}"):
                     j += 1
                     decl += " " + re.sub(r"\s*//.*$", "", lines[j].strip())
                 if keep_this(decl):
@@ -181,7 +211,7 @@ def impl_stubs(repo, rev, path, keep, display=None, keep_item=lambda text: True,
                 signature = " ".join(s.strip() for s in _signature(lines, j).split("\n"))
                 name = re.match(r"^(pub )?(const )?(unsafe )?fn ([A-Za-z_0-9]+)", stripped).group(4)
                 if keep_this(signature) and name not in skip_names:
-                    const_body = _const_body(lines, start) if re.match(r"^(pub )?const fn", stripped) else None
+                    const_body = _const_body(lines, start) if const_bodies and re.match(r"^(pub )?const fn", stripped) else None
                     body = f"{{\n        {const_body}\n    }}" if const_body else _body(signature)
                     items.append(f"    // {display or path}:{start + 1}\n    " + signature + " " + body)
                 j = _body_end(lines, j)
@@ -260,7 +290,9 @@ def known_filter(known):
     names = set(known) | STD_NAMES
 
     def keep(text):
-        for ident in re.findall(r"\b[A-Z][A-Za-z0-9_]*\b", re.sub(r'"[^"]*"', "", text)):
+        for owner, ident in re.findall(r"(?:\b([A-Za-z_][A-Za-z0-9_]*)::)?\b([A-Z][A-Za-z0-9_]*)\b", re.sub(r'"[^"]*"', "", text)):
+            if owner and owner[0].isupper():
+                continue  # an associated item or variant of a type: `VertexFormat::Float32x4`
             if ident in names or re.fullmatch(r"[A-Z][A-Z0-9]?|[A-Z][A-Z0-9_]*", ident):
                 continue
             if os.environ.get("STUBS_VERBOSE"):

@@ -1517,6 +1517,78 @@ impl Measured2d for Capsule2d {
 
 pub use primitives::*;
 
+// crates/bevy_math/src/bounding/mod.rs (bounding volumes; their traits are not described)
+pub mod bounding {
+    use super::*;
+// crates/bevy_math/src/bounding/bounded3d/mod.rs:56
+#[derive(Clone, Copy, Debug, PartialEq)]
+pub struct Aabb3d {
+    pub min: Vec3A,
+    pub max: Vec3A,
+}
+
+// crates/bevy_math/src/bounding/bounded3d/mod.rs:512
+#[derive(Clone, Copy, Debug, PartialEq)]
+pub struct BoundingSphere {
+    pub center: Vec3A,
+    pub sphere: Sphere,
+}
+// crates/bevy_math/src/bounding/bounded3d/mod.rs:63
+impl Aabb3d {
+    // crates/bevy_math/src/bounding/bounded3d/mod.rs:66
+    pub fn new(center: impl Into<Vec3A>, half_size: impl Into<Vec3A>) -> Self {
+        todo!()
+    }
+    // crates/bevy_math/src/bounding/bounded3d/mod.rs:77
+    pub fn from_min_max(min: impl Into<Vec3A>, max: impl Into<Vec3A>) -> Self {
+        todo!()
+    }
+    // crates/bevy_math/src/bounding/bounded3d/mod.rs:90
+    pub fn from_point_cloud( isometry: impl Into<Isometry3d>, points: impl Iterator<Item = impl Into<Vec3A>>, ) -> Aabb3d {
+        todo!()
+    }
+    // crates/bevy_math/src/bounding/bounded3d/mod.rs:115
+    pub fn bounding_sphere(&self) -> BoundingSphere {
+        todo!()
+    }
+    // crates/bevy_math/src/bounding/bounded3d/mod.rs:125
+    pub fn closest_point(&self, point: impl Into<Vec3A>) -> Vec3A {
+        todo!()
+    }
+}
+
+// crates/bevy_math/src/bounding/bounded3d/mod.rs:131
+impl From<Cuboid> for Aabb3d {
+    // crates/bevy_math/src/bounding/bounded3d/mod.rs:132
+    fn from(value: Cuboid) -> Self {
+        todo!()
+    }
+}
+// crates/bevy_math/src/bounding/bounded3d/mod.rs:519
+impl BoundingSphere {
+    // crates/bevy_math/src/bounding/bounded3d/mod.rs:521
+    pub fn new(center: impl Into<Vec3A>, radius: f32) -> Self {
+        todo!()
+    }
+    // crates/bevy_math/src/bounding/bounded3d/mod.rs:534
+    pub fn from_point_cloud( isometry: impl Into<Isometry3d>, points: &[impl Copy + Into<Vec3A>], ) -> BoundingSphere {
+        todo!()
+    }
+    // crates/bevy_math/src/bounding/bounded3d/mod.rs:556
+    pub fn radius(&self) -> f32 {
+        todo!()
+    }
+    // crates/bevy_math/src/bounding/bounded3d/mod.rs:562
+    pub fn aabb_3d(&self) -> Aabb3d {
+        todo!()
+    }
+    // crates/bevy_math/src/bounding/bounded3d/mod.rs:574
+    pub fn closest_point(&self, point: impl Into<Vec3A>) -> Vec3A {
+        todo!()
+    }
+}
+}
+
 mod direction {
     use super::*;
 
