@@ -379,7 +379,8 @@ def type_def(repo, rev, path, name, known, display=None):
     if first.rstrip().endswith(";"):
         body = first
     else:
-        end = next(i for i in range(start, len(lines)) if lines[i].startswith("}"))
+        closer = ")" if first.rstrip().endswith("(") else "}"
+        end = next(i for i in range(start + 1, len(lines)) if lines[i].startswith(closer))
         kept = [first]
         private_placeholder = False
         in_attr = 0
@@ -412,7 +413,7 @@ def type_def(repo, rev, path, name, known, display=None):
                 kept.append("    " + s)
         if private_placeholder:
             kept.append("    _private: (),")
-        kept.append("}")
+        kept.append(lines[end].strip())
         body = "\n".join(kept)
     extra = _derive_more(block, name, body)
     return "\n".join([f"// {display or path}:{start + 1}"] + attrs + [body] + extra)
