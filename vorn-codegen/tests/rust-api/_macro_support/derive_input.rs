@@ -95,6 +95,10 @@ mod derive_input {
             self.attrs.iter().any(|a| a.name == name)
         }
 
+        pub fn attr(&self, name: &str) -> Option<&Attr> {
+            self.attrs.iter().find(|a| a.name == name)
+        }
+
         pub fn attr_args(&self, name: &str) -> Vec<String> {
             self.attrs.iter().filter(|a| a.name == name).map(|a| a.args.clone()).collect()
         }

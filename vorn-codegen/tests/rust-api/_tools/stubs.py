@@ -162,6 +162,22 @@ def _block_end(lines, start):
     raise ValueError(f"unclosed block at line {start + 1}")
 
 
+def _item_cfgs(lines, j):
+    """`#[cfg(...)]` attributes written above line j (doc comments and other attributes skipped)."""
+    cfgs = []
+    k = j - 1
+    while k >= 0:
+        s = lines[k].strip()
+        if s.startswith("#[cfg(") and s.endswith(")]"):
+            cfgs.insert(0, s)
+        elif not (s.startswith("///") or s.startswith("//") or s.startswith("#[") or s == ""):
+            break
+        elif s == "":
+            break
+        k -= 1
+    return "".join(c + "\n    " for c in cfgs)
+
+
 def impl_stubs(repo, rev, path, keep, display=None, keep_item=lambda text: True, skip_names=(), const_bodies=True):
     """Every top-level `impl` block of `path` whose header text satisfies `keep(header)`,
     with its `type` and `const` items and function signatures, bodies replaced by `todo!()`;
@@ -205,7 +221,7 @@ def impl_stubs(repo, rev, path, keep, display=None, keep_item=lambda text: True,
                     j += 1
                     decl += " " + re.sub(r"\s*//.*$", "", lines[j].strip())
                 if keep_this(decl):
-                    items.append(f"    // {display or path}:{j + 1}\n    " + decl)
+                    items.append(f"    // {display or path}:{j + 1}\n    " + _item_cfgs(lines, j) + decl)
             elif re.match(r"^(pub )?(const )?(unsafe )?fn ", stripped):
                 start = j
                 signature = " ".join(s.strip() for s in _signature(lines, j).split("\n"))
@@ -213,7 +229,7 @@ def impl_stubs(repo, rev, path, keep, display=None, keep_item=lambda text: True,
                 if keep_this(signature) and name not in skip_names:
                     const_body = _const_body(lines, start) if const_bodies and re.match(r"^(pub )?const fn", stripped) else None
                     body = f"{{\n        {const_body}\n    }}" if const_body else _body(signature)
-                    items.append(f"    // {display or path}:{start + 1}\n    " + signature + " " + body)
+                    items.append(f"    // {display or path}:{start + 1}\n    " + _item_cfgs(lines, start) + signature + " " + body)
                 j = _body_end(lines, j)
             j += 1
         body = "\n".join(items)
@@ -384,13 +400,19 @@ def type_def(repo, rev, path, name, known, display=None):
         kept = [first]
         private_placeholder = False
         in_attr = 0
+        pending = []  # `#[cfg]` lines waiting for the field or variant they belong to
+
+        def keep_line(text):
+            kept.extend(pending + [text])
+            pending.clear()
+
         for line in lines[start + 1 : end]:
             s = line.strip()
             if in_attr:
                 in_attr += s.count("[") - s.count("]")
                 continue
             if s.startswith("#[cfg(") and s.endswith(")]"):
-                kept.append("    " + s)
+                pending.append("    " + s)
                 continue
             if s.startswith("#[") and s != "#[default]":
                 in_attr = s.count("[") - s.count("]")
@@ -401,22 +423,59 @@ def type_def(repo, rev, path, name, known, display=None):
             if first.startswith("pub enum") and s != "#[default]":
                 # A variant whose fields name undescribed types is left out.
                 if filt(re.sub(r"^[A-Za-z0-9_]+\s*=?", "", s)):
-                    kept.append("    " + s)
-            elif (s.startswith("pub ") and not s.startswith("pub(")) or s == "#[default]":
-                kept.append("    " + s)
-            elif re.match(r"^(pub\([a-z]+\)\s+)?[a-z_][a-z_0-9]*\s*:", s):
-                if filt(re.sub(r"^[A-Za-z0-9_]+\s*=?", "", s)):
-                    kept.append("    " + s)
+                    keep_line("    " + s)
                 else:
+                    pending.clear()
+            elif s == "#[default]":
+                keep_line("    " + s)
+            elif s.startswith("pub ") and not s.startswith("pub("):
+                # A public field of an undescribed type becomes part of the private placeholder.
+                if filt(s.split(":", 1)[-1]):
+                    keep_line("    " + s)
+                else:
+                    pending.clear()
+                    private_placeholder = True
+            elif re.match(r"^(pub\([a-z]+\)\s+)?[a-z_][a-z_0-9]*\s*:", s):
+                # A private field of a described type is kept (constant constructors name it).
+                if filt(re.sub(r"^[A-Za-z0-9_]+\s*=?", "", s)):
+                    keep_line("    " + s)
+                else:
+                    pending.clear()
                     private_placeholder = True
             else:
-                kept.append("    " + s)
+                keep_line("    " + s)
         if private_placeholder:
-            kept.append("    _private: (),")
+            params = _type_params(first)
+            kept.append(f"    _private: core::marker::PhantomData<fn() -> ({', '.join(params)},)>," if params else "    _private: (),")
         kept.append(lines[end].strip())
         body = "\n".join(kept)
     extra = _derive_more(block, name, body)
     return "\n".join([f"// {display or path}:{start + 1}"] + attrs + [body] + extra)
+
+
+def _type_params(header):
+    """The type parameters of a struct header such as `pub struct A<'a, T: B, const N: usize> {`."""
+    m = re.match(r"^\s*pub (struct|enum) [A-Za-z0-9_]+<", header)
+    if not m:
+        return []
+    params = []
+    depth, parts, current = 1, [], ""
+    for c in header[m.end():]:
+        depth += c in "<([" and 1 or (c in ">)]" and -1 or 0)
+        if depth == 0:
+            break
+        if c == "," and depth == 1:
+            parts.append(current)
+            current = ""
+        else:
+            current += c
+    for part in parts + [current]:
+        part = part.strip()
+        if part.startswith("'"):
+            params.append("&" + re.split(r"[:=\s]", part)[0] + " ()")
+        elif part and not part.startswith("const "):
+            params.append(re.split(r"[:=\s]", part)[0])
+    return params
 
 
 def _derive_more(block, name, body):

@@ -12,6 +12,8 @@ use bevy_ecs::schedule::{IntoScheduleConfigs, InternedSystemSet, ScheduleLabel};
 use bevy_ecs::system::{IntoObserverSystem, ScheduleSystem};
 use bevy_ecs::world::{FromWorld, World};
 
+// crates/bevy_app/src/app.rs:10
+pub use bevy_derive::AppLabel;
 // crates/bevy_app/src/app.rs:37
 bevy_ecs::define_label!(AppLabel);
 

@@ -163,7 +163,7 @@ pub struct Assets<A: Asset> {
     hash_map: HashMap<Uuid, A>,
     queued_events: Vec<AssetEvent<A>>,
     duplicate_handles: HashMap<AssetIndex, u16>,
-    _private: (),
+    _private: core::marker::PhantomData<fn() -> (A,)>,
 }
 // crates/bevy_asset/src/assets.rs:297
 impl<A: Asset> Default for Assets<A> {

@@ -522,6 +522,7 @@ impl Srgba {
         Self { blue, ..self }
     }
     // crates/bevy_color/src/srgba.rs:177
+    #[cfg(feature = "alloc")]
     pub fn to_hex(&self) -> String {
         todo!()
     }

@@ -1,4 +1,4 @@
-//! `bevy_derive` 0.18.1 (crates/bevy_derive/src/lib.rs): `#[bevy_main]`, `Deref`, `DerefMut`.
+//! `bevy_derive` 0.18.1 (crates/bevy_derive/src/lib.rs): `#[bevy_main]`, `Deref`, `DerefMut`, `AppLabel`.
 
 use proc_macro::{TokenStream, TokenTree};
 
@@ -84,5 +84,26 @@ pub fn derive_deref_mut(input: TokenStream) -> TokenStream {
         ig = item.impl_generics(),
         st = item.self_ty(),
         wc = item.where_clause(&[]),
+    ))
+}
+
+// crates/bevy_derive/src/lib.rs:228 (`derive_label` of crates/bevy_macro_utils/src/label.rs:
+// `dyn_clone` clones the value, so the type must be `Clone`)
+#[proc_macro_derive(AppLabel)]
+pub fn derive_app_label(input: TokenStream) -> TokenStream {
+    let item = parse(input);
+    if item.kind == derive_input::Kind::Union {
+        return error("Unions cannot be used as labels.");
+    }
+    let trait_path = format!("{}::AppLabel", derive_input::crate_path("bevy_app"));
+    emit(format!(
+        "impl{ig} {trait_path} for {ty} {wc} {{
+            fn dyn_clone(&self) -> ::std::boxed::Box<dyn {trait_path}> {{
+                ::std::boxed::Box::new(::core::clone::Clone::clone(self))
+            }}
+        }}",
+        ig = item.impl_generics(),
+        ty = item.self_ty(),
+        wc = item.where_clause(&["Self: 'static + Send + Sync".to_string()]),
     ))
 }

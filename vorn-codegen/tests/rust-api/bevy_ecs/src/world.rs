@@ -16,6 +16,13 @@ pub struct World {
     _private: (),
 }
 
+// crates/bevy_ecs/src/world/mod.rs:110
+impl Default for World {
+    fn default() -> Self {
+        todo!()
+    }
+}
+
 // crates/bevy_ecs/src/world/mod.rs:149
 impl World {
     // crates/bevy_ecs/src/world/mod.rs:294

@@ -7,28 +7,70 @@ use std::string::String;
 
 use bevy_app::{App, Plugin};
 
-macro_rules! log_macro {
-    ($d:tt $name:ident) => {
-        // tracing: src/macros.rs (`tracing::info!` and its siblings)
-        #[macro_export]
-        macro_rules! $name {
-            (target: $d target:expr, $d ($d rest:tt)*) => {{
-                let _: &str = $d target;
-                $crate::$name!($d ($d rest)*)
-            }};
-            ($d fmt:literal $d ($d arg:tt)*) => {{
-                let _ = ::core::format_args!($d fmt $d ($d arg)*);
-            }};
-            ($d ($d rest:tt)*) => {{}};
-        }
-    };
+// tracing: src/macros.rs (`tracing::trace!`)
+#[macro_export]
+macro_rules! trace {
+    (target: $target:expr, $($rest:tt)*) => {{
+        let _: &str = $target;
+        $crate::trace!($($rest)*)
+    }};
+    ($fmt:literal $($arg:tt)*) => {{
+        let _ = ::core::format_args!($fmt $($arg)*);
+    }};
+    ($($rest:tt)*) => {{}};
 }
 
-log_macro!($ trace);
-log_macro!($ debug);
-log_macro!($ info);
-log_macro!($ warn);
-log_macro!($ error);
+// tracing: src/macros.rs (`tracing::debug!`)
+#[macro_export]
+macro_rules! debug {
+    (target: $target:expr, $($rest:tt)*) => {{
+        let _: &str = $target;
+        $crate::debug!($($rest)*)
+    }};
+    ($fmt:literal $($arg:tt)*) => {{
+        let _ = ::core::format_args!($fmt $($arg)*);
+    }};
+    ($($rest:tt)*) => {{}};
+}
+
+// tracing: src/macros.rs (`tracing::info!`)
+#[macro_export]
+macro_rules! info {
+    (target: $target:expr, $($rest:tt)*) => {{
+        let _: &str = $target;
+        $crate::info!($($rest)*)
+    }};
+    ($fmt:literal $($arg:tt)*) => {{
+        let _ = ::core::format_args!($fmt $($arg)*);
+    }};
+    ($($rest:tt)*) => {{}};
+}
+
+// tracing: src/macros.rs (`tracing::warn!`)
+#[macro_export]
+macro_rules! warn {
+    (target: $target:expr, $($rest:tt)*) => {{
+        let _: &str = $target;
+        $crate::warn!($($rest)*)
+    }};
+    ($fmt:literal $($arg:tt)*) => {{
+        let _ = ::core::format_args!($fmt $($arg)*);
+    }};
+    ($($rest:tt)*) => {{}};
+}
+
+// tracing: src/macros.rs (`tracing::error!`)
+#[macro_export]
+macro_rules! error {
+    (target: $target:expr, $($rest:tt)*) => {{
+        let _: &str = $target;
+        $crate::error!($($rest)*)
+    }};
+    ($fmt:literal $($arg:tt)*) => {{
+        let _ = ::core::format_args!($fmt $($arg)*);
+    }};
+    ($($rest:tt)*) => {{}};
+}
 
 // crates/bevy_log/src/lib.rs:37 (`*_once` variants: crates/bevy_log/src/once.rs)
 #[macro_export]

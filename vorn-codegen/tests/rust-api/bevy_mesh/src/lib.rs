@@ -14,6 +14,7 @@ use std::vec::Vec;
 use bevy_app::{App, Plugin};
 use bevy_asset::{AsAssetId, Asset, AssetId, Handle, RenderAssetUsages};
 use bevy_ecs::component::Component;
+#[cfg(feature = "morph")]
 use bevy_image::Image;
 use bevy_math::primitives::{Capsule3d, Cone, ConicalFrustum, Cuboid, Cylinder, Plane3d, Sphere, Torus, Tetrahedron, Triangle3d};
 use bevy_math::{Dir3, Quat, IVec2, IVec3, IVec4, UVec2, UVec3, UVec4, Vec2, Vec3, Vec3A, Vec4};
@@ -158,8 +159,6 @@ pub enum MeshAccessError {
 #[derive(Asset, Debug, Clone, Reflect, PartialEq)]
 pub struct Mesh {
     primitive_topology: PrimitiveTopology,
-    #[cfg(feature = "morph")]
-    #[cfg(feature = "morph")]
     pub asset_usage: RenderAssetUsages,
     pub enable_raytracing: bool,
     pub final_aabb: Option<Aabb3d>,

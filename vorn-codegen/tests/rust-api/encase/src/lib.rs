@@ -9,6 +9,13 @@ pub mod internal {
     pub use super::core::{BufferMut, BufferRef, CreateFrom, Error, ReadFrom, Reader, Result, WriteInto, Writer};
 }
 
+// src/lib.rs:141: used by the `ShaderType` derive's expansion.
+#[doc(hidden)]
+pub mod private {
+    pub use super::core::{BufferMut, BufferRef, CreateFrom, ReadFrom, Reader, RuntimeSizedArray, WriteInto, Writer};
+    pub use super::{CalculateSizeFor, ShaderSize, ShaderType};
+}
+
 mod core {
     use super::*;
 
@@ -31,6 +38,11 @@ mod core {
     // src/core/traits.rs:239
     pub trait CalculateSizeFor {
         fn calculate_size_for(nr_of_el: u64) -> NonZeroU64;
+    }
+
+    // src/core/traits.rs:245
+    pub trait RuntimeSizedArray {
+        fn len(&self) -> usize;
     }
 
     // src/core/traits.rs:249
@@ -150,6 +162,19 @@ mod core {
     impl<T: ShaderSize, const N: usize> ShaderSize for [T; N] {}
     impl<T: WriteInto, const N: usize> WriteInto for [T; N] {
         fn write_into<B: BufferMut>(&self, writer: &mut Writer<B>) {
+            todo!()
+        }
+    }
+
+    // src/types/runtime_sized_array.rs:250
+    impl<T> RuntimeSizedArray for [T] {
+        fn len(&self) -> usize {
+            todo!()
+        }
+    }
+    // src/types/runtime_sized_array.rs:251
+    impl<T> RuntimeSizedArray for Vec<T> {
+        fn len(&self) -> usize {
             todo!()
         }
     }

@@ -455,3 +455,10 @@ impl core::hash::Hash for DepthBiasState {
         todo!()
     }
 }
+
+// wgpu-types/src/lib.rs: `PushConstantRange`
+#[derive(Clone, Debug, PartialEq, Eq, Hash)]
+pub struct PushConstantRange {
+    pub stages: ShaderStages,
+    pub range: core::ops::Range<u32>,
+}

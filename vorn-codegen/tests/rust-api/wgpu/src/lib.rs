@@ -8,7 +8,7 @@ pub use wgpu_types::{
     ColorTargetState, ColorWrites, CompareFunction, DepthBiasState, DepthStencilState, DynamicOffset,
     Extent3d, Face, FilterMode, FrontFace, ImageSubresourceRange, IndexFormat, Label, MultisampleState,
     Origin3d, PolygonMode, PrimitiveState, PrimitiveTopology, SamplerBindingType, SamplerBorderColor,
-    ShaderLocation, ShaderStages, StencilFaceState, StencilOperation, StencilState, StorageTextureAccess,
+    PushConstantRange, ShaderLocation, ShaderStages, StencilFaceState, StencilOperation, StencilState, StorageTextureAccess,
     TextureAspect, TextureDimension, TextureFormat, TextureSampleType, TextureUsages, TextureViewDimension,
     VertexAttribute, VertexFormat, VertexStepMode,
 };
