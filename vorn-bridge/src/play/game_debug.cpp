@@ -30,9 +30,9 @@ constexpr std::uint64_t max_screenshot_message = 256ull * 1024 * 1024;
 
 using Outcome = std::expected<std::string, std::string>;
 
-// The time limit ended the operation. The stream reports that as a time-out, or, when its
-// timer and the operation complete on different threads, as a plain cancellation: nothing
-// else cancels these operations, so one that was cancelled past its deadline timed out.
+// The time limit ended the operation. The stream reports that as a time-out, or (seen on the
+// multi-threaded runtime) as a plain cancellation: nothing else cancels these operations,
+// so one that was cancelled past its deadline timed out.
 bool timed_out(const boost::system::error_code& error, std::chrono::steady_clock::time_point deadline) {
   return error == beast::error::timeout ||
          (error == asio::error::operation_aborted && std::chrono::steady_clock::now() >= deadline);
