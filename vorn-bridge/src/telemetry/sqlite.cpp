@@ -4,13 +4,15 @@
 
 #include <utility>
 
+#include "telemetry/sqlite_vfs.hpp"
+
 namespace vorn::bridge::sqlite {
 
 std::expected<Connection, Error> Connection::open(const std::string& path) {
   sqlite3* db = nullptr;
   const int flags =
       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+  const int rc = sqlite3_open_v2(path.c_str(), &db, flags, guarded_vfs_name());
   if (rc != SQLITE_OK) {
     Error error{rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
     sqlite3_close(db);

@@ -3,6 +3,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "http_client.hpp"
 #include "recording_server.hpp"
 #include "telemetry/sqlite.hpp"
+#include "tools_support.hpp"
 
 namespace vorn::e2e {
 namespace {
@@ -638,6 +640,14 @@ TEST_F(Telemetry, WritesThatCannotCommitAnswerUnavailable) {
   EXPECT_EQ(sql("SELECT COUNT(*) FROM usage")[0][0], "1");
 }
 
+// Writes to a file under `dir` until its file system has no room left.
+void fill_disk(const fs::path& dir) {
+  std::ofstream filler(dir / "filler", std::ios::binary);
+  const std::string block(1024, 'f');
+  while (filler.write(block.data(), block.size())) {
+  }
+}
+
 // The file system under a running bridge changes: its database is deleted or replaced, its
 // log is deleted, its disk fills up. Reports are then refused with 503 and a log line (never
 // acknowledged into a file nobody will read), and the bridge goes on serving.
@@ -667,13 +677,7 @@ TEST(TelemetryStorage, LostOrFullStorageRefusesReports) {
          // A small file system of its own: needs the right to mount one.
          return ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=1m") == 0;
        },
-       [](const fs::path& dir) {
-         std::ofstream filler(dir / "filler", std::ios::binary);
-         const std::string block(4096, 'f');
-         while (filler.write(block.data(), block.size())) {
-         }
-       },
-       "database or disk is full", [](const fs::path& dir) { fs::remove(dir / "filler"); }},
+       fill_disk, "database or disk is full", [](const fs::path& dir) { fs::remove(dir / "filler"); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -705,6 +709,71 @@ TEST(TelemetryStorage, LostOrFullStorageRefusesReports) {
     }
     if (c.arrange) ::umount2(dir.c_str(), MNT_DETACH);
   }
+}
+
+// A file system of a few MiB whose blocks (1 KiB) are smaller than a memory page, on a loop
+// device mounted at `dir`. Needs the right to mount, loop devices and mkfs.ext4.
+class SmallExt4 {
+ public:
+  explicit SmallExt4(const fs::path& dir) : dir_(dir), image_(dir.string() + ".img") {
+    std::ofstream(image_).close();
+    fs::resize_file(image_, 4 * 1024 * 1024);
+    mounted_ = run("mkfs.ext4 -q -F -b 1024 '" + image_.string() + "'") &&
+               run("mount -o loop '" + image_.string() + "' '" + dir_.string() + "'");
+  }
+  ~SmallExt4() {
+    // Lazily, in case a process still holds a file there; the loop device goes with it.
+    if (mounted_) run("umount -l '" + dir_.string() + "'");
+  }
+  SmallExt4(const SmallExt4&) = delete;
+  SmallExt4& operator=(const SmallExt4&) = delete;
+  bool mounted() const { return mounted_; }
+
+ private:
+  static bool run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+  fs::path dir_;
+  fs::path image_;
+  bool mounted_ = false;
+};
+
+// SQLite maps its WAL index (the -shm file) into memory and grows it by writing one byte per
+// memory page. With smaller disk blocks the rest of each page is a hole, and on a full disk
+// the first store into it used to kill the bridge with SIGBUS: here, a bridge that starts
+// over the log and index a killed one left. It must say why it cannot use the database and
+// end, or start and refuse reports; never die by a signal.
+TEST(TelemetryStorage, AFullDiskUnderTheWalIndexIsReportedNotACrash) {
+  TempDir scratch;
+  const auto dir = scratch.path() / "run";
+  fs::create_directories(dir);
+  SmallExt4 disk(dir);
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small ext4 file system here";
+  {
+    Bridge first({{}, {}, {}, dir});
+    ASSERT_EQ(http_request(first.http_port(), "POST", "/telemetry/usage", R"({"uuid":"before"})").body, ok);
+  }
+  ASSERT_TRUE(fs::exists(dir / "vorn_telemetry.db-shm"));
+  fill_disk(dir);
+
+  const auto http_port = free_port();
+  Process again(bridge_executable(),
+                {{"--port", std::to_string(free_port()), "--http-port", std::to_string(http_port)}, dir, {}, {}});
+  bool started = false;
+  ASSERT_TRUE(eventually(
+      [&] {
+        started = again.out().wait_for("Open http://", 0ms).has_value();
+        return started || again.wait(0ms).has_value();
+      },
+      20s));
+  if (!started) {
+    EXPECT_EQ(again.wait(0ms).value_or(-1), 1) << again.err().text();
+    EXPECT_TRUE(again.err().wait_for("SQLite telemetry vorn_telemetry.db: database or disk is full", 5s))
+        << again.err().text();
+    return;
+  }
+  ASSERT_TRUE(wait_for_listener(http_port, 10s));
+  const auto refused = http_request(http_port, "POST", "/telemetry/usage", R"({"uuid":"after"})");
+  EXPECT_EQ(refused.status, 503);
+  EXPECT_FALSE(again.wait(0ms)) << "the bridge ended";
 }
 
 }  // namespace
