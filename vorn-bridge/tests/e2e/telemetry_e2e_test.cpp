@@ -728,6 +728,8 @@ class SmallExt4 {
   SmallExt4(const SmallExt4&) = delete;
   SmallExt4& operator=(const SmallExt4&) = delete;
   bool mounted() const { return mounted_; }
+  // Only while no process holds a file there open for writing.
+  bool remount_read_only() { return run("mount -o remount,ro '" + dir_.string() + "'"); }
 
  private:
   static bool run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
@@ -736,44 +738,58 @@ class SmallExt4 {
   bool mounted_ = false;
 };
 
-// SQLite maps its WAL index (the -shm file) into memory and grows it by writing one byte per
-// memory page. With smaller disk blocks the rest of each page is a hole, and on a full disk
-// the first store into it used to kill the bridge with SIGBUS: here, a bridge that starts
-// over the log and index a killed one left. It must say why it cannot use the database and
-// end, or start and refuse reports; never die by a signal.
-TEST(TelemetryStorage, AFullDiskUnderTheWalIndexIsReportedNotACrash) {
-  TempDir scratch;
-  const auto dir = scratch.path() / "run";
-  fs::create_directories(dir);
-  SmallExt4 disk(dir);
-  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small ext4 file system here";
-  {
-    Bridge first({{}, {}, {}, dir});
-    ASSERT_EQ(http_request(first.http_port(), "POST", "/telemetry/usage", R"({"uuid":"before"})").body, ok);
-  }
-  ASSERT_TRUE(fs::exists(dir / "vorn_telemetry.db-shm"));
-  fill_disk(dir);
+// A bridge starts again over the database, log and WAL index that a killed one left, on a
+// disk that has meanwhile filled up or turned read-only. It must say why it cannot use the
+// database and end, or start and refuse reports with a log line; never die by a signal.
+// SQLite maps the WAL index (the -shm file) into memory and grows it by writing one byte per
+// memory page: with smaller disk blocks the rest of each page is a hole, and on a full disk
+// the first store into it used to kill the bridge with SIGBUS.
+TEST(TelemetryStorage, StartingOnAFullOrReadOnlyDiskIsReportedNotACrash) {
+  struct Case {
+    std::string name;
+    std::function<bool(SmallExt4& disk, const fs::path& dir)> break_storage;  // false: cannot here
+    std::string logged;
+  };
+  const std::vector<Case> cases = {
+      {"disk full", [](SmallExt4&, const fs::path& dir) { return fill_disk(dir), true; }, "database or disk is full"},
+      {"read-only", [](SmallExt4& disk, const fs::path&) { return disk.remount_read_only(); },
+       "attempt to write a readonly database"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir scratch;
+    const auto dir = scratch.path() / "run";
+    fs::create_directories(dir);
+    SmallExt4 disk(dir);
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small ext4 file system here";
+    {
+      Bridge first({{}, {}, {}, dir});
+      ASSERT_EQ(http_request(first.http_port(), "POST", "/telemetry/usage", R"({"uuid":"before"})").body, ok);
+    }
+    ASSERT_TRUE(fs::exists(dir / "vorn_telemetry.db-shm"));
+    ASSERT_TRUE(c.break_storage(disk, dir));
 
-  const auto http_port = free_port();
-  Process again(bridge_executable(),
-                {{"--port", std::to_string(free_port()), "--http-port", std::to_string(http_port)}, dir, {}, {}});
-  bool started = false;
-  ASSERT_TRUE(eventually(
-      [&] {
-        started = again.out().wait_for("Open http://", 0ms).has_value();
-        return started || again.wait(0ms).has_value();
-      },
-      20s));
-  if (!started) {
-    EXPECT_EQ(again.wait(0ms).value_or(-1), 1) << again.err().text();
-    EXPECT_TRUE(again.err().wait_for("SQLite telemetry vorn_telemetry.db: database or disk is full", 5s))
-        << again.err().text();
-    return;
+    const auto http_port = free_port();
+    Process again(bridge_executable(),
+                  {{"--port", std::to_string(free_port()), "--http-port", std::to_string(http_port)}, dir, {}, {}});
+    bool started = false;
+    ASSERT_TRUE(eventually(
+        [&] {
+          started = again.out().wait_for("Open http://", 0ms).has_value();
+          return started || again.wait(0ms).has_value();
+        },
+        20s));
+    if (started) {
+      ASSERT_TRUE(wait_for_listener(http_port, 10s));
+      const auto refused = http_request(http_port, "POST", "/telemetry/usage", R"({"uuid":"after"})");
+      EXPECT_EQ(refused.status, 503);
+      EXPECT_EQ(refused.body, "{\"error\":\"storage unavailable\"}");
+      EXPECT_FALSE(again.wait(0ms)) << "the bridge ended";
+    } else {
+      EXPECT_EQ(again.wait(0ms).value_or(-1), 1) << again.err().text();
+    }
+    EXPECT_TRUE(again.err().wait_for(c.logged, 5s)) << again.err().text();
   }
-  ASSERT_TRUE(wait_for_listener(http_port, 10s));
-  const auto refused = http_request(http_port, "POST", "/telemetry/usage", R"({"uuid":"after"})");
-  EXPECT_EQ(refused.status, 503);
-  EXPECT_FALSE(again.wait(0ms)) << "the bridge ended";
 }
 
 }  // namespace
