@@ -28,3 +28,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "devel")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 include(CPack)
+
+# The packages of this very build tree, packed into a scratch folder and checked as a user would
+# meet them (scripts/test-package): the tree's executables are stripped, never compiled again.
+if(VORN_BUILD_TESTS)
+  add_test(NAME installed_packages
+    COMMAND ${CMAKE_COMMAND} -E env CPACK=${CMAKE_CPACK_COMMAND}
+            ${PROJECT_SOURCE_DIR}/scripts/test-package --cpack ${PROJECT_BINARY_DIR})
+  set_tests_properties(installed_packages PROPERTIES TIMEOUT 600)
+endif()
