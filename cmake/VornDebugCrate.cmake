@@ -54,6 +54,8 @@ if(VORN_BUILD_TESTS)
             --manifest-path ${cargo_dir}/vorn-debug/link/Cargo.toml)
   set_tests_properties(vorn_debug_link_cargo_tests PROPERTIES TIMEOUT 900)
 endif()
-install(DIRECTORY "${VORN_DEBUG_CRATE_DIR}" DESTINATION bin/vendor
+# An installation keeps it in its data folder, where the export finds it from the executable's
+# folder as ../share/vorn-bridge/vendor/vorn-debug (the path is fixed: the lookup depends on it).
+install(DIRECTORY "${VORN_DEBUG_CRATE_DIR}" DESTINATION share/vorn-bridge/vendor
         PATTERN "target" EXCLUDE
         PATTERN "Cargo.lock" EXCLUDE)

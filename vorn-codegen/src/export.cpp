@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <exception>
+#include <iterator>
 #include <optional>
 
 #include <vorn/base/regular_file.hpp>
@@ -24,10 +25,15 @@ std::optional<fs::path> first_directory(const std::vector<fs::path>& candidates)
   return std::nullopt;
 }
 
+// The requested folder is quoted (a request may send any text); the others are plain paths.
 std::string not_found_message(const std::vector<fs::path>& candidates) {
-  return fmt::format(
-      "vorn-debug not found (tried: \"{}\", {}, {}). Place `vendor/vorn-debug` next to `vorn-bridge.exe` or in CWD.",
-      rust::escape_str(candidates[0].string()), candidates[1].string(), candidates[2].string());
+  std::string tried = fmt::format("\"{}\"", rust::escape_str(candidates.front().string()));
+  for (auto it = std::next(candidates.begin()); it != candidates.end(); ++it) {
+    tried += ", ";
+    tried += it->string();
+  }
+  return fmt::format("vorn-debug not found (tried: {}). Place `vendor/vorn-debug` next to `vorn-bridge.exe` or in CWD.",
+                     tried);
 }
 
 // The export with its error as display text. The generator reports failures as values; an
@@ -71,7 +77,10 @@ std::optional<std::string_view> path_with_nul(const ProjectConfig& request) {
 }  // namespace
 
 std::vector<fs::path> vorn_debug_candidates(std::string_view requested, const fs::path& exe_dir) {
-  return {fs::path(requested), exe_dir / "vendor" / "vorn-debug", fs::path("vendor") / "vorn-debug"};
+  // The executable's own path has no links or dots in it (/proc/self/exe), so resolving ".."
+  // by hand names the same folder as the system would.
+  return {fs::path(requested), exe_dir / "vendor" / "vorn-debug", fs::path("vendor") / "vorn-debug",
+          (exe_dir / installed_vorn_debug_dir).lexically_normal()};
 }
 
 fs::path executable_dir() {

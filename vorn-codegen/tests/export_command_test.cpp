@@ -89,9 +89,12 @@ TEST_F(ExportCommand, SaysWhereThePhysicsCrateComesFrom) {
   EXPECT_EQ(avian_line(), "[Codegen] avian3d : copie locale (vendor/avian3d)\n");
 }
 
-TEST_F(ExportCommand, LooksBesideTheExecutableThenInTheWorkingDirectory) {
+TEST_F(ExportCommand, LooksBesideTheExecutableThenInTheWorkingDirectoryThenInTheInstalledDataFolder) {
   EXPECT_EQ(vorn_debug_candidates("x/y", "/opt/bin"),
-            (std::vector<fs::path>{"x/y", "/opt/bin/vendor/vorn-debug", "vendor/vorn-debug"}));
+            (std::vector<fs::path>{"x/y", "/opt/bin/vendor/vorn-debug", "vendor/vorn-debug",
+                                   "/opt/share/vorn-bridge/vendor/vorn-debug"}));
+  // An executable whose folder is unknown runs from ".".
+  EXPECT_EQ(vorn_debug_candidates("", ".").back(), fs::path("../share/vorn-bridge/vendor/vorn-debug"));
   write_file(dir / "bin/vendor/vorn-debug/Cargo.toml", "[package]\n");
   auto o = options();
   o.vorn_debug = (dir / "scene.ron").string();  // a file does not qualify
@@ -102,13 +105,35 @@ TEST_F(ExportCommand, LooksBesideTheExecutableThenInTheWorkingDirectory) {
       << out.str();
 }
 
+// An installation: the executables in <prefix>/bin, the crate in <prefix>/share/vorn-bridge/vendor.
+TEST_F(ExportCommand, FindsTheInstalledCrateLastOfAll) {
+  write_file(dir / "usr/share/vorn-bridge/vendor/vorn-debug/Cargo.toml", "[package]\n");
+  const auto found_line = [&] {
+    auto o = options();
+    o.vorn_debug.clear();
+    std::ostringstream out, err;
+    EXPECT_EQ(run_export_command(o, dir / "usr/bin", out, err), 0) << err.str();
+    std::smatch line;
+    const std::string text = out.str();
+    return std::regex_search(text, line, std::regex("\\[Codegen\\] vorn-debug found: [^\n]*")) ? line.str() : "";
+  };
+  EXPECT_EQ(found_line(), "[Codegen] vorn-debug found: " + (dir / "usr/share/vorn-bridge/vendor/vorn-debug").string());
+  // A crate in the working directory comes first.
+  write_file(dir / "vendor/vorn-debug/Cargo.toml", "[package]\n");
+  EXPECT_EQ(found_line(), "[Codegen] vorn-debug found: vendor/vorn-debug");
+  // And one beside the executable before both.
+  write_file(dir / "usr/bin/vendor/vorn-debug/Cargo.toml", "[package]\n");
+  EXPECT_EQ(found_line(), "[Codegen] vorn-debug found: " + (dir / "usr/bin/vendor/vorn-debug").string());
+}
+
 TEST_F(ExportCommand, FailuresGoToStandardErrorWithStatusOne) {
   auto o = options();
   o.vorn_debug.clear();
   std::ostringstream out, err;
   EXPECT_EQ(run_export_command(o, dir / "bin", out, err), 1);
   EXPECT_EQ(err.str(), "[Codegen] vorn-debug not found (tried: \"\", " + (dir / "bin/vendor/vorn-debug").string() +
-                           ", vendor/vorn-debug). Place `vendor/vorn-debug` next to `vorn-bridge.exe` or in CWD.\n");
+                           ", vendor/vorn-debug, " + (dir / "share/vorn-bridge/vendor/vorn-debug").string() +
+                           "). Place `vendor/vorn-debug` next to `vorn-bridge.exe` or in CWD.\n");
   EXPECT_FALSE(fs::exists(dir / "game"));
 
   write_file(dir / "scene.ron", "(entities: [");

@@ -114,10 +114,11 @@ TEST_F(CodegenExport, FallsBackToTheWorkingDirectorysVendorFolder) {
 TEST_F(CodegenExport, WithoutVornDebugNothingIsWritten) {
   const std::string requested = (dir.path() / "no \"such\" crate").string();
   const auto answer = send(request(requested));
-  const fs::path beside_exe = fs::canonical(binary_->path).parent_path() / "vendor" / "vorn-debug";
+  const fs::path exe_dir = fs::canonical(binary_->path).parent_path();
   const std::string message = "vorn-debug not found (tried: \"" + (dir.path() / "no \\\"such\\\" crate").string() +
-                              "\", " + beside_exe.string() +
-                              ", vendor/vorn-debug). Place `vendor/vorn-debug` next to `vorn-bridge.exe` or in CWD.";
+                              "\", " + (exe_dir / "vendor/vorn-debug").string() + ", vendor/vorn-debug, " +
+                              (exe_dir.parent_path() / "share/vorn-bridge/vendor/vorn-debug").string() +
+                              "). Place `vendor/vorn-debug` next to `vorn-bridge.exe` or in CWD.";
   EXPECT_EQ(answer, (json::object{{"type", "Error"}, {"message", message}}));
   EXPECT_TRUE(err().wait_for("[Codegen] " + message, 5s));
   EXPECT_FALSE(fs::exists(dir.path() / "game"));
