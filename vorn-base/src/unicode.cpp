@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 #include <unicode/ucasemap.h>
+#include <unicode/unorm2.h>
 
 #include <climits>
 #include <memory>
@@ -53,6 +54,17 @@ bool is_alphanumeric(char32_t c) {
   if (u_hasBinaryProperty(code, UCHAR_ALPHABETIC)) return true;
   const auto type = static_cast<UCharCategory>(u_charType(code));
   return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
+}
+
+char ascii_base(char32_t c) {
+  if (c < 0x80) return static_cast<char>(c);
+  UErrorCode status = U_ZERO_ERROR;
+  const UNormalizer2* nfd = unorm2_getNFDInstance(&status);
+  if (U_FAILURE(status)) return 0;
+  UChar decomposition[8];
+  const int32_t length = unorm2_getDecomposition(nfd, static_cast<UChar32>(c), decomposition, 8, &status);
+  if (U_FAILURE(status) || length <= 0 || decomposition[0] >= 0x80) return 0;
+  return static_cast<char>(decomposition[0]);
 }
 
 bool is_white_space(char32_t c) {

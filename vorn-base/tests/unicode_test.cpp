@@ -54,5 +54,14 @@ TEST(UnicodeText, AlphanumericAsRustSeesIt) {
   }
 }
 
+TEST(UnicodeText, AsciiBaseOfDecomposableLetters) {
+  const std::pair<char32_t, char> cases[] = {
+      {U'a', 'a'}, {U'é', 'e'}, {U'Å', 'A'}, {U'ç', 'c'}, {U'ß', 0}, {U'ゲ', 0}, {U'😀', 0},
+  };
+  for (const auto& [c, base] : cases) {
+    EXPECT_EQ(ascii_base(c), base) << static_cast<unsigned>(c);
+  }
+}
+
 }  // namespace
 }  // namespace vorn::base::unicode

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "telemetry/sqlite_vfs.hpp"
+
 namespace vorn::bridge::sqlite {
 
 namespace {
@@ -24,7 +26,7 @@ namespace {
 
 std::expected<Connection, Error> open_with(const std::string& path, int flags) {
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+  const int rc = sqlite3_open_v2(path.c_str(), &db, flags, guarded_vfs_name());
   if (rc != SQLITE_OK) {
     Error error{rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
     sqlite3_close(db);

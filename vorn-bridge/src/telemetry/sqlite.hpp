@@ -23,7 +23,8 @@ class Statement;
 
 class Connection {
  public:
-  // Read-write, created when missing, URI names allowed, no SQLite-side mutex.
+  // Read-write, created when missing, URI names allowed, no SQLite-side mutex, through the
+  // guarded file layer (telemetry/sqlite_vfs.hpp).
   static std::expected<Connection, Error> open(const std::string& path);
   // Read-only, never created: for reading a file another program owns.
   static std::expected<Connection, Error> open_read_only(const std::string& path);

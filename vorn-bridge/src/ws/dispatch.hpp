@@ -16,7 +16,7 @@ namespace vorn::bridge {
 motor::BridgeResponse handle_request(std::string_view text, const EventSender& events);
 
 // The two halves of handle_request, so that the server can run cheap requests
-// where they arrive and move file and process work to the blocking pool.
+// where they arrive and move file and process work to the fast pool (slow tools to their lane).
 struct ParsedRequest {
   std::uint32_t tag = 0;
   motor::BridgeRequest request;

@@ -25,11 +25,19 @@ using testing::http_request;
 using testing::RecordingServer;
 using namespace motor;
 
-// A fake tool (docker for the mail, adb) that waits until the test creates `release`; an
-// adb device listing answers at once.
-constexpr std::string_view waiting_tool = R"sh(
+// A fake adb that waits until the test creates `release`; a device listing answers at once.
+constexpr std::string_view waiting_adb = R"sh(
 dir="$(dirname "$0")"
 if [ "$1" = "devices" ]; then exit 0; fi
+while [ ! -e "$dir/release" ]; do /bin/sleep 0.05; done
+exit 0
+)sh";
+
+// A fake docker for the mail command: takes the message, as sendmail does, then waits until
+// the test creates `release`.
+constexpr std::string_view waiting_mail = R"sh(
+dir="$(dirname "$0")"
+cat >/dev/null
 while [ ! -e "$dir/release" ]; do /bin/sleep 0.05; done
 exit 0
 )sh";
@@ -39,8 +47,8 @@ exit 0
 class SlowWork : public ::testing::Test {
  protected:
   void start(std::string geoip_url) {
-    write_script(tools_.path() / "docker", waiting_tool);
-    write_script(tools_.path() / "adb", waiting_tool);
+    write_script(tools_.path() / "docker", waiting_mail);
+    write_script(tools_.path() / "adb", waiting_adb);
     bridge_ = std::make_unique<Bridge>(Bridge::Options{
         {},
         {{"PATH", path_with(tools_.path())}, {"HOME", home_.path().string()}, {"VORN_GEOIP_URL", geoip_url}},
@@ -114,9 +122,10 @@ TEST_F(SlowWork, AHangingMailCommandDropsNoticesBeyondItsLane) {
   ASSERT_TRUE(err().wait_for("[telemetry] spawn_blocking erreur: ", 0ms)) << sent << " notices all queued";
   expect_local_work_answered();
 
+  // Every notice is either sent, once released, or was dropped.
   release();
-  const auto dropped = err().count("notice dropped");
-  EXPECT_TRUE(eventually([&] { return out().count("Notification feedback envoyee") + dropped == static_cast<std::size_t>(sent); }, 60s));
+  const auto accounted = [&] { return out().count("Notification feedback envoyee") + err().count("notice dropped"); };
+  EXPECT_TRUE(eventually([&] { return accounted() == static_cast<std::size_t>(sent); }, 60s)) << accounted() << " of " << sent;
 }
 
 TEST_F(SlowWork, AGeoIpServiceThatNeverAnswersRefusesReportsBeyondItsLane) {

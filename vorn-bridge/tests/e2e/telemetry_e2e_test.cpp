@@ -4,9 +4,11 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -20,11 +22,13 @@
 #include "store_access.hpp"
 #include "telemetry/sqlite.hpp"
 #include "telemetry/timestamps.hpp"
+#include "tools_support.hpp"
 
 namespace vorn::e2e {
 namespace {
 
 using testing::CannedAnswer;
+using testing::http_exchange;
 using testing::http_get;
 using testing::http_request;
 using testing::HttpReply;
@@ -302,6 +306,43 @@ TEST_P(Telemetry, MachineReportsArePlacedAndMerged) {
   EXPECT_EQ(geo_.targets().back(), "/json/1.2.3.4%2F..%2Fx%3Fy%23z?fields=status,country,regionName,city,lat,lon");
 }
 
+// Reports come from any page: a body over 1 MiB is refused on its announced length, a text
+// field over its cap by name, and nothing is stored or mailed.
+TEST_P(Telemetry, ReportBodiesAndFieldsHaveLimits) {
+  const auto over = http_exchange(port(), "POST /telemetry/feedback HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                          "Content-Length: 1048577\r\n\r\n{\"category\":", 5s);
+  EXPECT_EQ(over.status, 413);
+  EXPECT_NE(over.head.find("HTTP/1.1 413 Content Too Large\r\nContent-Type: application/json\r\n"), std::string::npos);
+  EXPECT_EQ(over.body, "{\"error\":\"body too large\"}");
+
+  // A feedback whose `field` holds `bytes` bytes.
+  const auto feedback = [](const std::string& field, std::size_t bytes) {
+    std::map<std::string, std::string> members{{"category", "bug"}, {"description", "d"}};
+    members[field] = std::string(bytes, 'x');
+    std::string body = "{";
+    for (const auto& [name, value] : members) body += (body.size() > 1 ? ",\"" : "\"") + name + "\":\"" + value + "\"";
+    return body + "}";
+  };
+  const std::pair<std::string, std::size_t> fields[] = {{"description", 65536}, {"email", 320}, {"category", 64}};
+  for (const auto& [field, cap] : fields) {
+    const auto reply = post("/telemetry/feedback", feedback(field, cap + 1));
+    EXPECT_EQ(reply.status, 400) << field;
+    EXPECT_EQ(reply.body, "{\"error\":\"field too long\",\"field\":\"" + field + "\",\"limit\":" + std::to_string(cap) + "}");
+  }
+  EXPECT_EQ(sql("SELECT COUNT(*) FROM feedback")[0][0], "0");
+  for (const auto& entry : fs::directory_iterator(tools_.path())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with("args.")) << "a refused feedback sent mail";
+  }
+
+  // At the limits: a 1 MiB body, a description of 64 KiB.
+  std::string padded = R"({"uuid":"big"})";
+  padded.resize(1'048'576, ' ');
+  EXPECT_EQ(post("/telemetry/usage", padded).body, ok);
+  EXPECT_EQ(post("/telemetry/feedback", feedback("description", 65536)).body, ok);
+  EXPECT_EQ(sql("SELECT length(description) FROM feedback")[0][0], "65536");
+  EXPECT_EQ(sql("SELECT uuid FROM usage")[0][0], "big");
+}
+
 TEST_P(Telemetry, FeedbackIsStoredAndAnnouncedByMail) {
   const std::string description(200, 'd');
   ASSERT_EQ(post("/telemetry/feedback",
@@ -418,11 +459,21 @@ TEST_P(Telemetry, MachineSeesOnlyItsFiftyNewestTickets) {
 
 TEST_P(Telemetry, AdministrationNeedsTheTokenBehindAProxy) {
   const std::string proxied = "X-Forwarded-For: 203.0.113.9\r\n";
-  // No token configured: the administration is for direct local browsers only.
+  // A proxy on this host forwards remote clients: without remote access only the reports
+  // reach the service through it.
+  const auto refused = http_get(port(), "/telemetry/stats", proxied);
+  EXPECT_EQ(refused.status, 403);
+  EXPECT_TRUE(refused.body.starts_with("{\"error\":\"Remote access to sensitive routes disabled.")) << refused.body;
+  EXPECT_EQ(http_get(port(), "/telemetry/stats").status, 200);
+  EXPECT_EQ(post("/telemetry/usage", R"({"uuid":"m0"})", proxied).body, ok);
+
+  // With remote access and no token configured, the administration is for direct local
+  // browsers only.
+  start({}, {}, {"--dangerously-allow-remote"});
   EXPECT_EQ(http_get(port(), "/telemetry/stats", proxied).status, 403);
   EXPECT_EQ(http_get(port(), "/telemetry/stats").status, 200);
 
-  start({{"VORN_ADMIN_TOKEN", "s3cret"}});
+  start({{"VORN_ADMIN_TOKEN", "s3cret"}}, {}, {"--dangerously-allow-remote"});
   ASSERT_EQ(post("/telemetry/feedback", R"({"category":"bug","description":"d"})").body, ok);
   const std::vector<std::pair<std::string, std::string>> admin_routes = {
       {"GET", "/telemetry/stats"},          {"GET", "/telemetry/admin"},      {"GET", "/telemetry/feedback"},
@@ -607,6 +658,14 @@ TEST_F(TelemetryOnSqlite, WritesThatCannotCommitAnswerUnavailable) {
   EXPECT_EQ(sql("SELECT COUNT(*) FROM usage")[0][0], "1");
 }
 
+// Writes to a file under `dir` until its file system has no room left.
+void fill_disk(const fs::path& dir) {
+  std::ofstream filler(dir / "filler", std::ios::binary);
+  const std::string block(1024, 'f');
+  while (filler.write(block.data(), block.size())) {
+  }
+}
+
 // The file system under a running bridge changes: its database is deleted or replaced, its
 // log is deleted, its disk fills up. Reports are then refused with 503 and a log line (never
 // acknowledged into a file nobody will read), and the bridge goes on serving.
@@ -636,13 +695,7 @@ TEST(TelemetryStorage, LostOrFullStorageRefusesReports) {
          // A small file system of its own: needs the right to mount one.
          return ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=1m") == 0;
        },
-       [](const fs::path& dir) {
-         std::ofstream filler(dir / "filler", std::ios::binary);
-         const std::string block(4096, 'f');
-         while (filler.write(block.data(), block.size())) {
-         }
-       },
-       "database or disk is full", [](const fs::path& dir) { fs::remove(dir / "filler"); }},
+       fill_disk, "database or disk is full", [](const fs::path& dir) { fs::remove(dir / "filler"); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -658,8 +711,8 @@ TEST(TelemetryStorage, LostOrFullStorageRefusesReports) {
       const auto port = bridge.http_port();
       ASSERT_EQ(http_request(port, "POST", "/telemetry/usage", R"({"uuid":"before"})").body, ok);
       c.break_storage(dir);
-      // Large enough to need new pages in the log.
-      const std::string errors(200 * 1024, 'e');
+      // Large enough to need new pages in the log, small enough for the field's cap.
+      const std::string errors(60 * 1024, 'e');
       const auto refused =
           http_request(port, "POST", "/telemetry/usage", R"({"uuid":"after","errors":")" + errors + "\"}");
       EXPECT_EQ(refused.status, 503);
@@ -673,6 +726,87 @@ TEST(TelemetryStorage, LostOrFullStorageRefusesReports) {
       EXPECT_FALSE(bridge.process().wait(0ms)) << "the bridge ended";
     }
     if (c.arrange) ::umount2(dir.c_str(), MNT_DETACH);
+  }
+}
+
+// A file system of a few MiB whose blocks (1 KiB) are smaller than a memory page, on a loop
+// device mounted at `dir`. Needs the right to mount, loop devices and mkfs.ext4.
+class SmallExt4 {
+ public:
+  explicit SmallExt4(const fs::path& dir) : dir_(dir), image_(dir.string() + ".img") {
+    std::ofstream(image_).close();
+    fs::resize_file(image_, 4 * 1024 * 1024);
+    mounted_ = run("mkfs.ext4 -q -F -b 1024 '" + image_.string() + "'") &&
+               run("mount -o loop '" + image_.string() + "' '" + dir_.string() + "'");
+  }
+  ~SmallExt4() {
+    // Lazily, in case a process still holds a file there; the loop device goes with it.
+    if (mounted_) run("umount -l '" + dir_.string() + "'");
+  }
+  SmallExt4(const SmallExt4&) = delete;
+  SmallExt4& operator=(const SmallExt4&) = delete;
+  bool mounted() const { return mounted_; }
+  // Only while no process holds a file there open for writing.
+  bool remount_read_only() { return run("mount -o remount,ro '" + dir_.string() + "'"); }
+
+ private:
+  static bool run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+  fs::path dir_;
+  fs::path image_;
+  bool mounted_ = false;
+};
+
+// A bridge starts again over the database, log and WAL index that a killed one left, on a
+// disk that has meanwhile filled up or turned read-only. It must say why it cannot use the
+// database and end, or start and refuse reports with a log line; never die by a signal.
+// SQLite maps the WAL index (the -shm file) into memory and grows it by writing one byte per
+// memory page: with smaller disk blocks the rest of each page is a hole, and on a full disk
+// the first store into it used to kill the bridge with SIGBUS.
+TEST(TelemetryStorage, StartingOnAFullOrReadOnlyDiskIsReportedNotACrash) {
+  struct Case {
+    std::string name;
+    std::function<bool(SmallExt4& disk, const fs::path& dir)> break_storage;  // false: cannot here
+    std::string logged;
+  };
+  const std::vector<Case> cases = {
+      {"disk full", [](SmallExt4&, const fs::path& dir) { return fill_disk(dir), true; }, "database or disk is full"},
+      {"read-only", [](SmallExt4& disk, const fs::path&) { return disk.remount_read_only(); },
+       "attempt to write a readonly database"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir scratch;
+    const auto dir = scratch.path() / "run";
+    fs::create_directories(dir);
+    SmallExt4 disk(dir);
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small ext4 file system here";
+    {
+      Bridge first({{}, {}, {}, dir});
+      ASSERT_EQ(http_request(first.http_port(), "POST", "/telemetry/usage", R"({"uuid":"before"})").body, ok);
+    }
+    ASSERT_TRUE(fs::exists(dir / "vorn_telemetry.db-shm"));
+    ASSERT_TRUE(c.break_storage(disk, dir));
+
+    const auto http_port = free_port();
+    Process again(bridge_executable(),
+                  {{"--port", std::to_string(free_port()), "--http-port", std::to_string(http_port)}, dir, {}, {}});
+    bool started = false;
+    ASSERT_TRUE(eventually(
+        [&] {
+          started = again.out().wait_for("Open http://", 0ms).has_value();
+          return started || again.wait(0ms).has_value();
+        },
+        20s));
+    if (started) {
+      ASSERT_TRUE(wait_for_listener(http_port, 10s));
+      const auto refused = http_request(http_port, "POST", "/telemetry/usage", R"({"uuid":"after"})");
+      EXPECT_EQ(refused.status, 503);
+      EXPECT_EQ(refused.body, "{\"error\":\"storage unavailable\"}");
+      EXPECT_FALSE(again.wait(0ms)) << "the bridge ended";
+    } else {
+      EXPECT_EQ(again.wait(0ms).value_or(-1), 1) << again.err().text();
+    }
+    EXPECT_TRUE(again.err().wait_for(c.logged, 5s)) << again.err().text();
   }
 }
 

@@ -27,16 +27,12 @@ void splat_block(const std::string& name, const motor::GaussianSplatData& splat,
   if (!splat.splat_path) {
     line(out, "        commands.entity(entity).insert(splat_placeholder());");
   } else {
+    // Read at run time from the asset folder, then parsed by load_pending_splats.
     const std::string path = to_asset_relative(*splat.splat_path);
-    if (is_splat_file(path)) {
-      line(out, "        commands");
-      line(out, "            .entity(entity)");
-      line(out, "            .insert(parse_splat_bytes(include_bytes!(\"../../assets/{}\")));", StrLit{path});
-    } else {
-      line(out, "        if let Some(data) = parse_ply_gs(include_bytes!(\"../../assets/{}\")) {{", StrLit{path});
-      line(out, "            commands.entity(entity).insert(data);");
-      line(out, "        }}");
-    }
+    line(out, "        commands.entity(entity).insert(SplatPending {{");
+    line(out, "            file: asset_server.load::<RawAssetBytes>(\"{}\"),", StrLit{path});
+    line(out, "            format: SplatFileFormat::{},", is_splat_file(path) ? "Splat" : "Ply");
+    line(out, "        }});");
   }
   close_tagged_block(out);
 }

@@ -80,10 +80,10 @@ std::expected<Raster, CodegenError> open_source(const fs::path& path) {
   const auto failure = [&](const std::string& reason) {
     return std::unexpected(image_error(fmt::format("impossible d'ouvrir {} : {}", path.string(), reason)));
   };
-  const auto content = base::read_file(path.string());
-  if (!content) return failure(base::os_error_text(content.error()));
-  const std::vector<std::uint8_t> bytes(content->begin(), content->end());
-  auto raster = icons::decode_image(bytes);
+  // A folder, a device or a failing read is an error value here, never a stream exception.
+  const auto bytes = base::read_file_bytes(path.string());
+  if (!bytes) return failure(base::os_error_text(bytes.error()));
+  auto raster = icons::decode_image(*bytes);
   if (!raster) return failure(raster.error());
   return std::move(*raster);
 }

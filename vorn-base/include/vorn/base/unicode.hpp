@@ -15,6 +15,10 @@ std::string to_lower(std::string_view utf8);
 // Alphabetic property, or a numeric general category (Nd, Nl, No).
 bool is_alphanumeric(char32_t code_point);
 
+// The ASCII character that `code_point` is or that its canonical decomposition starts with
+// (é gives e, Å gives A), or 0 when there is none (ß, ゲ, an emoji).
+char ascii_base(char32_t code_point);
+
 // The White_Space property.
 bool is_white_space(char32_t code_point);
 

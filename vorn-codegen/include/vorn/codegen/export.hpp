@@ -13,8 +13,12 @@
 
 namespace vorn::codegen {
 
+// Where an installation keeps the vorn-debug crate, relative to the folder of its executables
+// (`<prefix>/bin` -> `<prefix>/share/vorn-bridge/vendor/vorn-debug`).
+inline constexpr std::string_view installed_vorn_debug_dir = "../share/vorn-bridge/vendor/vorn-debug";
+
 // Where the vorn-debug crate is looked for, in order: the requested folder, "vendor/vorn-debug"
-// beside the executable, then "vendor/vorn-debug" in the working directory.
+// beside the executable, "vendor/vorn-debug" in the working directory, then the installed copy.
 std::vector<std::filesystem::path> vorn_debug_candidates(std::string_view requested,
                                                          const std::filesystem::path& executable_dir);
 

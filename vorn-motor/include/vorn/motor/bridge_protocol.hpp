@@ -9,9 +9,10 @@
 #include <variant>
 #include <vector>
 
+#include "vorn/motor/version.hpp"
+
 namespace vorn::motor {
 
-inline constexpr std::string_view bridge_version = "0.5.171";
 inline constexpr std::uint32_t protocol_version = 8;
 
 // Value of `lang` when a CodegenExport request leaves it out.

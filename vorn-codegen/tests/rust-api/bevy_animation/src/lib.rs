@@ -1,0 +1,2 @@
+//! `bevy_animation`
+pub mod prelude {}

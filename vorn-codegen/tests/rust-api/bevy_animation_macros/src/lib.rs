@@ -1,0 +1,1 @@
+//! `bevy_animation_macros` 0.18.1: its derives are not described.

@@ -1,0 +1,2 @@
+//! `bevy_audio`
+pub mod prelude {}

@@ -1,0 +1,2 @@
+//! `bevy_core_pipeline`
+pub mod prelude {}

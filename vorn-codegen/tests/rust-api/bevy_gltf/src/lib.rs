@@ -1,0 +1,2 @@
+//! `bevy_gltf`
+pub mod prelude {}

@@ -1,0 +1,2 @@
+//! `bevy_pbr`
+pub mod prelude {}

@@ -1,0 +1,2 @@
+//! `bevy_scene`
+pub mod prelude {}

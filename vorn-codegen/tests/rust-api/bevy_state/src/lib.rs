@@ -1,0 +1,2 @@
+//! `bevy_state`
+pub mod prelude {}

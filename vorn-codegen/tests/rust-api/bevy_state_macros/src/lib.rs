@@ -1,0 +1,1 @@
+//! `bevy_state_macros`

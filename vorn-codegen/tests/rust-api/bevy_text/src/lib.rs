@@ -1,0 +1,2 @@
+//! `bevy_text`
+pub mod prelude {}

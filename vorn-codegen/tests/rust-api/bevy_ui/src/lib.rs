@@ -1,0 +1,2 @@
+//! `bevy_ui`
+pub mod prelude {}

@@ -1,0 +1,4 @@
+// crates/bevy_utils/src/default.rs:29
+pub fn default<T: Default>() -> T {
+    T::default()
+}
