@@ -145,7 +145,10 @@ def _const_body(lines, start):
     constants are built from); `None` otherwise."""
     end = _body_end(lines, start)
     text = " ".join(l.strip() for l in lines[start : end + 1])
-    open_at = text.index("{", len(_signature(lines, start).replace("\n", " ")) - 1)
+    signature = " ".join(l.strip() for l in _signature(lines, start).split("\n")).rstrip().rstrip("{").rstrip()
+    open_at = text.find("{", min(len(signature), len(text) - 1))
+    if open_at < 0:
+        return None
     body = text[open_at + 1 : text.rindex("}")].strip()
     if re.search(r"\b(let|if|match|loop|while|for|unsafe|assert)\b|;", body.rstrip(";")):
         return None
@@ -273,12 +276,13 @@ def trait_stubs(repo, rev, path, keep=lambda header: True, display=None):
                 while not (text.rstrip().endswith(";") or "{" in text):
                     k += 1
                     text += " " + lines[k].strip()
+                cfgs = _item_cfgs(lines, start)
                 if text.rstrip().endswith(";") and "{" not in text:
-                    items.append(f"    // {display or path}:{start + 1}\n    " + text)
+                    items.append(f"    // {display or path}:{start + 1}\n    " + cfgs + text)
                     j = k
                 else:
                     signature = " ".join(s.strip() for s in _signature(lines, j).split("\n"))
-                    items.append(f"    // {display or path}:{start + 1}\n    " + signature + " {\n        todo!()\n    }")
+                    items.append(f"    // {display or path}:{start + 1}\n    " + cfgs + signature + " {\n        todo!()\n    }")
                     j = _body_end(lines, j)
             j += 1
         out.append("\n".join([f"// {display or path}:{i + 1}", header] + items + ["}"]))
@@ -386,7 +390,7 @@ def type_def(repo, rev, path, name, known, display=None):
                 derives = [d for d in derives if d in STD_DERIVES or d in known]
                 if derives:
                     kept.append(f"derive({', '.join(derives)})")
-            elif re.match(r"(repr|component)\(", part):
+            elif re.match(r"(repr|component|bind_group_data)\(", part):
                 kept.append(part)
         for part in kept:
             attrs.append(f"#[cfg_attr({cond}, {part})]" if cond else f"#[{part}]")

@@ -26,7 +26,6 @@ use bevy_image::Image;
 use bevy_reflect::Reflect;
 use bevy_shader::{Shader, ShaderDefVal};
 
-pub use bevy_render_macros::{AsBindGroup, ExtractComponent, ExtractResource, RenderLabel, RenderSubGraph};
 
 
 // crates/bevy_render/src/lib.rs:100
@@ -261,6 +260,8 @@ pub mod render_resource {
 
     mod bind_group {
         use super::*;
+        // crates/bevy_render/src/render_resource/bind_group.rs:11
+        pub use bevy_render_macros::AsBindGroup;
 // crates/bevy_render/src/render_resource/bind_group.rs:33
 #[derive(Clone, Debug)]
 pub struct BindGroup {
