@@ -304,6 +304,13 @@ STD_NAMES = {
 }
 
 
+# Libraries the description does not have; a path through them leaves the item out.
+FOREIGN_CRATES = {
+    "gltf", "cosmic_text", "rodio", "cpal", "petgraph", "naga", "naga_oil", "taffy", "accesskit",
+    "ron", "smallvec", "tracing", "derive_more", "gilrs", "wgpu_hal", "offset_allocator",
+}
+
+
 def known_filter(known):
     """Predicate on item text: every capitalised identifier is a generic parameter (one or
     two capitals), a standard name, or a name in `known`."""
@@ -313,6 +320,10 @@ def known_filter(known):
         for owner, ident in re.findall(r"(?:\b([A-Za-z_][A-Za-z0-9_]*)::)?\b([A-Z][A-Za-z0-9_]*)\b", re.sub(r'"[^"]*"', "", text)):
             if owner and owner[0].isupper():
                 continue  # an associated item or variant of a type: `VertexFormat::Float32x4`
+            if owner in FOREIGN_CRATES:
+                if os.environ.get("STUBS_VERBOSE"):
+                    print(f"left out ({owner}::{ident}): {text[:120]}", file=sys.stderr)
+                return False
             if ident in names or re.fullmatch(r"[A-Z][A-Z0-9]?|[A-Z][A-Z0-9_]*", ident):
                 continue
             if os.environ.get("STUBS_VERBOSE"):

@@ -16,6 +16,13 @@ pub struct World {
     _private: (),
 }
 
+// crates/bevy_ecs/src/world/mod.rs:3763
+impl core::fmt::Debug for World {
+    fn fmt(&self, f: &mut core::fmt::Formatter<'_>) -> core::fmt::Result {
+        todo!()
+    }
+}
+
 // crates/bevy_ecs/src/world/mod.rs:110
 impl Default for World {
     fn default() -> Self {
