@@ -416,6 +416,7 @@ def type_def(repo, rev, path, name, known, display=None):
         private_placeholder = False
         in_attr = 0
         pending = []  # `#[cfg]` lines waiting for the field or variant they belong to
+        from_impls = []
 
         def keep_line(text):
             kept.extend(pending + [text])
@@ -434,11 +435,19 @@ def type_def(repo, rev, path, name, known, display=None):
                 continue
             if not s or s.startswith("//"):
                 continue
+            from_field = re.match(r"^([A-Za-z0-9_]+)\(#\[from\]\s*([^)]*)\),?$", s)
             s = re.sub(r"#\[[^\]]*\]\s*", "", s) if s != "#[default]" else s
             if first.startswith("pub enum") and s != "#[default]":
                 # A variant whose fields name undescribed types is left out.
                 if filt(re.sub(r"^[A-Za-z0-9_]+\s*=?", "", s)):
                     keep_line("    " + s)
+                    if from_field:
+                        # thiserror's `#[from]`
+                        from_impls.append(
+                            f"// thiserror `#[from]` on {name}::{from_field.group(1)}\n"
+                            f"impl From<{from_field.group(2).strip()}> for {name} {{\n"
+                            f"    fn from(source: {from_field.group(2).strip()}) -> Self {{\n        todo!()\n    }}\n}}"
+                        )
                 else:
                     pending.clear()
             elif s == "#[default]":
@@ -465,6 +474,8 @@ def type_def(repo, rev, path, name, known, display=None):
         kept.append(lines[end].strip())
         body = "\n".join(kept)
     extra = _derive_more(block, name, body)
+    if not first.rstrip().endswith(";"):
+        extra = extra + from_impls
     return "\n".join([f"// {display or path}:{start + 1}"] + attrs + [body] + extra)
 
 

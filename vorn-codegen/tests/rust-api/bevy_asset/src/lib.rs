@@ -467,6 +467,37 @@ impl<A: Asset> From<Handle<A>> for UntypedHandle {
         todo!()
     }
 }
+// crates/bevy_asset/src/handle.rs:243
+impl<A: Asset> From<&Handle<A>> for AssetId<A> {
+    // crates/bevy_asset/src/handle.rs:245
+    fn from(value: &Handle<A>) -> Self {
+        todo!()
+    }
+}
+
+// crates/bevy_asset/src/handle.rs:250
+impl<A: Asset> From<&Handle<A>> for UntypedAssetId {
+    // crates/bevy_asset/src/handle.rs:252
+    fn from(value: &Handle<A>) -> Self {
+        todo!()
+    }
+}
+
+// crates/bevy_asset/src/handle.rs:257
+impl<A: Asset> From<&mut Handle<A>> for AssetId<A> {
+    // crates/bevy_asset/src/handle.rs:259
+    fn from(value: &mut Handle<A>) -> Self {
+        todo!()
+    }
+}
+
+// crates/bevy_asset/src/handle.rs:264
+impl<A: Asset> From<&mut Handle<A>> for UntypedAssetId {
+    // crates/bevy_asset/src/handle.rs:266
+    fn from(value: &mut Handle<A>) -> Self {
+        todo!()
+    }
+}
 
     // crates/bevy_asset/src/handle.rs: a handle converted to the wrong asset type.
     #[derive(Debug, Copy, Clone, PartialEq, Eq)]

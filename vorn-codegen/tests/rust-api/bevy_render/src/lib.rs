@@ -254,7 +254,7 @@ pub mod render_resource {
     pub use bevy_mesh::VertexBufferLayout;
 
 
-    use bevy_mesh::MeshVertexBufferLayoutRef;
+    use bevy_mesh::{MeshVertexBufferLayoutRef, MissingVertexAttributeError};
     use core::num::NonZero;
     use encase::internal::WriteInto;
     use crate::renderer::RenderDevice;
@@ -1456,6 +1456,13 @@ pub struct SpecializedMeshPipelines<S: SpecializedMeshPipeline> {
 // crates/bevy_render/src/render_resource/pipeline_specializer.rs:256
 #[derive(Debug)]
 pub enum SpecializedMeshPipelineError {
+    MissingVertexAttribute(MissingVertexAttributeError),
+}
+// thiserror `#[from]` on SpecializedMeshPipelineError::MissingVertexAttribute
+impl From<MissingVertexAttributeError> for SpecializedMeshPipelineError {
+    fn from(source: MissingVertexAttributeError) -> Self {
+        todo!()
+    }
 }
 // crates/bevy_render/src/render_resource/pipeline_specializer.rs:53
 impl<S: SpecializedRenderPipeline> Default for SpecializedRenderPipelines<S> {
