@@ -15,7 +15,7 @@ import os
 import re
 import sys
 
-# crates/bevy_audio/src/audio_source.rs:38 (`AudioLoader::extensions`)
+# crates/bevy_audio/src/audio_source.rs:58 (`AudioLoader::extensions`)
 AUDIO = {"mp3": "mp3", "flac": "flac", "wav": "wav", "oga": "vorbis", "ogg": "vorbis", "spx": "vorbis"}
 # crates/bevy_image/src/image.rs:431 (`ImageFormat::from_extension`)
 IMAGE = {

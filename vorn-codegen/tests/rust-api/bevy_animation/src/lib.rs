@@ -339,9 +339,9 @@ pub enum AnimationNodeType {
     Add,
 }
 
-    // crates/bevy_animation/src/graph.rs:63
+    // crates/bevy_animation/src/graph.rs:158
     pub type AnimationNodeIndex = NodeIndex<u32>;
-    // crates/bevy_animation/src/graph.rs:152
+    // crates/bevy_animation/src/graph.rs:423
     pub type AnimationMask = u64;
 
 // crates/bevy_animation/src/graph.rs:137

@@ -88,7 +88,7 @@ pub struct SpatialScale(pub Vec3);
 #[derive(Resource, Default, Clone, Copy, Reflect)]
 pub struct DefaultSpatialScale(pub SpatialScale);
 
-    // crates/bevy_audio/src/audio.rs:153
+    // crates/bevy_audio/src/audio.rs:251
     #[derive(Component, Reflect)]
     pub struct AudioPlayer<Source = AudioSource>(pub Handle<Source>)
     where
@@ -214,10 +214,10 @@ impl AsRef<[u8]> for AudioSource {
     }
 }
 
-    // crates/bevy_audio/src/audio_source.rs:56 (the decoder's associated types are not described)
+    // crates/bevy_audio/src/audio_source.rs:82 (the decoder's associated types are not described)
     pub trait Decodable: Send + Sync + 'static {}
 
-    // crates/bevy_audio/src/audio_source.rs:64
+    // crates/bevy_audio/src/audio_source.rs:97
     impl Decodable for AudioSource {}
 }
 
@@ -244,39 +244,39 @@ impl Pitch {
 mod sinks {
     use super::*;
 
-    // crates/bevy_audio/src/sinks.rs:9 (`try_seek` and its rodio error are not described)
+    // crates/bevy_audio/src/sinks.rs:10 (`try_seek` and its rodio error are not described)
     pub trait AudioSinkPlayback {
-        // crates/bevy_audio/src/sinks.rs:10
+        // crates/bevy_audio/src/sinks.rs:17
         fn volume(&self) -> Volume;
-        // crates/bevy_audio/src/sinks.rs:12
-        fn set_volume(&mut self, volume: Volume);
-        // crates/bevy_audio/src/sinks.rs:14
-        fn speed(&self) -> f32;
-        // crates/bevy_audio/src/sinks.rs:16
-        fn set_speed(&self, speed: f32);
-        // crates/bevy_audio/src/sinks.rs:18
-        fn play(&self);
-        // crates/bevy_audio/src/sinks.rs:20
-        fn position(&self) -> Duration;
-        // crates/bevy_audio/src/sinks.rs:24
-        fn pause(&self);
         // crates/bevy_audio/src/sinks.rs:26
+        fn set_volume(&mut self, volume: Volume);
+        // crates/bevy_audio/src/sinks.rs:32
+        fn speed(&self) -> f32;
+        // crates/bevy_audio/src/sinks.rs:38
+        fn set_speed(&self, speed: f32);
+        // crates/bevy_audio/src/sinks.rs:43
+        fn play(&self);
+        // crates/bevy_audio/src/sinks.rs:51
+        fn position(&self) -> Duration;
+        // crates/bevy_audio/src/sinks.rs:77
+        fn pause(&self);
+        // crates/bevy_audio/src/sinks.rs:83
         fn toggle_playback(&self) {
             todo!()
         }
-        // crates/bevy_audio/src/sinks.rs:34
+        // crates/bevy_audio/src/sinks.rs:94
         fn is_paused(&self) -> bool;
-        // crates/bevy_audio/src/sinks.rs:36
+        // crates/bevy_audio/src/sinks.rs:99
         fn stop(&self);
-        // crates/bevy_audio/src/sinks.rs:38
+        // crates/bevy_audio/src/sinks.rs:102
         fn empty(&self) -> bool;
-        // crates/bevy_audio/src/sinks.rs:40
+        // crates/bevy_audio/src/sinks.rs:105
         fn is_muted(&self) -> bool;
-        // crates/bevy_audio/src/sinks.rs:42
+        // crates/bevy_audio/src/sinks.rs:111
         fn mute(&mut self);
-        // crates/bevy_audio/src/sinks.rs:44
+        // crates/bevy_audio/src/sinks.rs:116
         fn unmute(&mut self);
-        // crates/bevy_audio/src/sinks.rs:46
+        // crates/bevy_audio/src/sinks.rs:119
         fn toggle_mute(&mut self) {
             todo!()
         }
@@ -307,9 +307,9 @@ mod sinks {
         };
     }
 
-    // crates/bevy_audio/src/sinks.rs:55, 71
+    // crates/bevy_audio/src/sinks.rs:139, 166
     sink!(AudioSink);
-    // crates/bevy_audio/src/sinks.rs:137, 153
+    // crates/bevy_audio/src/sinks.rs:243, 270
     sink!(SpatialAudioSink);
 }
 

@@ -16,7 +16,7 @@ use bevy_reflect::Reflect;
 use bevy_render::extract_component::ExtractComponent;
 
 
-// crates/bevy_core_pipeline/src/lib.rs:37
+// crates/bevy_core_pipeline/src/lib.rs:38
 #[derive(Default)]
 pub struct CorePipelinePlugin;
 

@@ -52,7 +52,7 @@ impl GltfPlugin {
     }
 }
 
-// crates/bevy_gltf/src/lib.rs:230
+// crates/bevy_gltf/src/lib.rs:237
 impl Plugin for GltfPlugin {
     fn build(&self, _app: &mut App) {
         todo!()

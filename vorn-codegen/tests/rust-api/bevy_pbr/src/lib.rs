@@ -47,7 +47,7 @@ impl Default for PbrPlugin {
     }
 }
 
-// crates/bevy_pbr/src/lib.rs:187
+// crates/bevy_pbr/src/lib.rs:193
 impl Plugin for PbrPlugin {
     fn build(&self, _app: &mut App) {
         todo!()
@@ -71,7 +71,7 @@ pub mod prelude {
 pub mod graph {
     use bevy_render::render_graph::RenderLabel;
 
-    // crates/bevy_pbr/src/lib.rs:94
+    // crates/bevy_pbr/src/lib.rs:96
     #[derive(Debug, Hash, PartialEq, Eq, Clone, RenderLabel)]
     pub enum NodePbr {
         ShadowPass,
@@ -169,14 +169,14 @@ pub trait MaterialExtension: Asset + AsBindGroup + Clone + Sized {
     }
 }
 
-    // crates/bevy_pbr/src/extended_material.rs:160 (`#[reflect(type_path = false)]`; TypePath below)
+    // crates/bevy_pbr/src/extended_material.rs:145 (`#[reflect(type_path = false)]`; TypePath below)
     #[derive(Asset, Clone, Debug)]
     pub struct ExtendedMaterial<B: Material, E: MaterialExtension> {
         pub base: B,
         pub extension: E,
     }
 
-    // crates/bevy_pbr/src/extended_material.rs:186 (`impl_type_path!`)
+    // crates/bevy_pbr/src/extended_material.rs:172 (`impl_type_path!`)
     impl<B: Material, E: MaterialExtension> TypePath for ExtendedMaterial<B, E> {
         fn type_path() -> &'static str {
             todo!()
@@ -201,7 +201,7 @@ impl<B, E> Default for ExtendedMaterial<B, E> where B: Material + Default, E: Ma
     }
 }
 
-    // crates/bevy_pbr/src/extended_material.rs:188 (bindless items left out)
+    // crates/bevy_pbr/src/extended_material.rs:174 (bindless items left out)
     impl<B: Material, E: MaterialExtension> AsBindGroup for ExtendedMaterial<B, E> {
         type Data = MaterialExtensionBindGroupData<B::Data, E::Data>;
         type Param = (<B as AsBindGroup>::Param, <E as AsBindGroup>::Param);
@@ -232,7 +232,7 @@ impl<B, E> Default for ExtendedMaterial<B, E> where B: Material + Default, E: Ma
         }
     }
 
-    // crates/bevy_pbr/src/extended_material.rs:326
+    // crates/bevy_pbr/src/extended_material.rs:316
     impl<B: Material, E: MaterialExtension> Material for ExtendedMaterial<B, E> {}
 }
 

@@ -28,7 +28,7 @@ pub use dynamic_scene::*;
 pub use scene::*;
 pub use scene_spawner::*;
 
-// crates/bevy_scene/src/lib.rs:52
+// crates/bevy_scene/src/lib.rs:53
 #[derive(Default)]
 pub struct ScenePlugin;
 

@@ -17,7 +17,7 @@ use bevy_reflect::{Reflect, TypePath};
 use serde::{Deserialize, Serialize};
 
 
-// crates/bevy_text/src/lib.rs:75
+// crates/bevy_text/src/lib.rs:59
 pub mod prelude {
     #[doc(hidden)]
     pub use crate::{
@@ -26,7 +26,7 @@ pub mod prelude {
     };
 }
 
-// crates/bevy_text/src/lib.rs:90
+// crates/bevy_text/src/lib.rs:73
 #[cfg(feature = "default_font")]
 pub const DEFAULT_FONT_DATA: &[u8] = &[];
 
@@ -38,7 +38,7 @@ pub struct TextPlugin;
 #[derive(Debug, Hash, PartialEq, Eq, Clone, SystemSet)]
 pub struct Text2dUpdateSystems;
 
-// crates/bevy_text/src/lib.rs:106
+// crates/bevy_text/src/lib.rs:86
 impl Plugin for TextPlugin {
     fn build(&self, _app: &mut App) {
         todo!()

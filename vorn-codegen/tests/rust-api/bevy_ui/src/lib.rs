@@ -67,7 +67,7 @@ impl Default for UiScale {
     }
 }
 
-// crates/bevy_ui/src/lib.rs:186
+// crates/bevy_ui/src/lib.rs:135
 impl Plugin for UiPlugin {
     fn build(&self, _app: &mut App) {
         todo!()

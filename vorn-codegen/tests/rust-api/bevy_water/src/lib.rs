@@ -10,9 +10,9 @@ use bevy::prelude::*;
 
 // src/lib.rs:2
 pub use water::*;
-// src/lib.rs:11
+// src/lib.rs:10
 pub use wave::*;
-// src/lib.rs:14
+// src/lib.rs:13
 pub use param::WaterParam;
 // src/lib.rs:7
 #[cfg(feature = "image_utils")]
@@ -186,12 +186,12 @@ impl WaterTile {
     }
 }
 
-    // src/water.rs:107-109
+    // src/water.rs:129-131
     pub const WATER_SIZE: u32 = 256;
     pub const WATER_HALF_SIZE: f32 = WATER_SIZE as f32 / 2.0;
     pub const WATER_GRID_SIZE: u32 = 6;
 
-    // src/water.rs:434
+    // src/water.rs:490
     impl Plugin for WaterPlugin {
         fn build(&self, app: &mut App) {
             todo!()
@@ -212,7 +212,7 @@ pub struct WaterMaterialKey {
     quality: u32,
 }
 
-        // src/water/material.rs:13 (its uniform and bindless attributes are not described)
+        // src/water/material.rs:17 (its uniform and bindless attributes are not described)
         #[derive(Asset, bevy::render::render_resource::AsBindGroup, Reflect, Debug, Clone)]
         #[bind_group_data(WaterMaterialKey)]
         pub struct WaterMaterial {
@@ -297,7 +297,7 @@ mod param {
     use bevy::ecs::system::{ReadOnlySystemParam, SystemMeta, SystemParam};
     use bevy::ecs::world::unsafe_world_cell::UnsafeWorldCell;
 
-    // src/param.rs:8 (derives `SystemParam` from its fields)
+    // src/param.rs:10 (derives `SystemParam` from its fields)
     pub struct WaterParam<'w> {
         pub settings: Res<'w, WaterSettings>,
         pub time: Res<'w, Time>,
@@ -351,7 +351,7 @@ mod image_utils {
 #[derive(Default, Clone, Debug)]
 pub struct ImageUtilsPlugin;
 
-    // src/image_utils.rs:111
+    // src/image_utils.rs:113
     impl Plugin for ImageUtilsPlugin {
         fn build(&self, app: &mut App) {
             todo!()
