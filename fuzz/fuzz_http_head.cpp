@@ -8,10 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "http_request.hpp"
-#include "http_router.hpp"
-#include "process/line_reader.hpp"
-#include "static_files.hpp"
+#include <vorn/base/utf8.hpp>
+
+#include "http/request.hpp"
+#include "http/router.hpp"
+#include "http/static_files.hpp"
 
 namespace {
 
@@ -69,17 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const auto head = parse_head(whole.state == HeadReader::State::complete ? whole.head : bytes);
-  require(is_valid_utf8(head.text) && !head.method.empty() && !head.path.empty());
+  require(vorn::base::utf8::is_valid(head.text) && !head.method.empty() && !head.path.empty());
   (void)parse_content_length(head.text);
   require(expected_body_length(head.text) <= max_body_bytes);
   (void)find_header(head.text, "origin");
   (void)find_header(head.text, "host");
-  require(is_valid_utf8(client_address(head.text, "127.0.0.1")));
+  require(vorn::base::utf8::is_valid(client_address(head.text, "127.0.0.1")));
   (void)route_request(head.method, head.path);
   (void)is_public_telemetry_route(head.method, head.path);
 
   const auto decoded = url_decode(bytes);
-  require(is_valid_utf8(decoded));
+  require(vorn::base::utf8::is_valid(decoded));
   require(decoded.size() <= bytes.size() * 3);
   (void)mime_type(decoded);
   return 0;

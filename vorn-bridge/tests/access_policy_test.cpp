@@ -1,4 +1,4 @@
-#include "access_policy.hpp"
+#include "http/access_policy.hpp"
 
 #include <gtest/gtest.h>
 

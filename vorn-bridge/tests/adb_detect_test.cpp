@@ -1,4 +1,4 @@
-#include "adb_detect.hpp"
+#include "tools/adb_detect.hpp"
 
 #include <map>
 

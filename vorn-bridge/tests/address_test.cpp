@@ -1,4 +1,4 @@
-#include "address.hpp"
+#include "host/address.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <boost/asio/use_future.hpp>
 #include <gtest/gtest.h>
 
-#include "api_proxy.hpp"
+#include "api/proxy.hpp"
 
 namespace vorn::bridge {
 namespace {

@@ -1,8 +1,8 @@
-#include "api_proxy.hpp"
+#include "api/proxy.hpp"
 
 #include <gtest/gtest.h>
 
-#include "api_result.hpp"
+#include "api/result.hpp"
 
 namespace vorn::bridge {
 namespace {
@@ -24,10 +24,26 @@ TEST(ApiProxy, NewestEditorIsTheTargetAndLeavingOnlyUnregistersItself) {
   EXPECT_FALSE(proxy.has_editor());
 }
 
-TEST(ApiProxy, UnknownResultsAreDropped) {
-  ApiProxy proxy;
-  proxy.handle_response(12345, ApiResultData{200, "text/plain", {}});  // must not crash
-  EXPECT_FALSE(proxy.has_editor());
+// Reaches the pending calls the way ApiProxy::call registers them.
+struct PendingCalls : ApiProxy {
+  using ApiProxy::add_pending;
+};
+
+TEST(ApiProxy, ResultsCompleteOnlyTheirOwnCallAndOnlyOnce) {
+  PendingCalls proxy;
+  std::vector<std::uint16_t> completed_first;
+  std::vector<std::uint16_t> completed_second;
+  proxy.add_pending(1, [&](ApiResultData data) { completed_first.push_back(data.status); });
+  proxy.add_pending(2, [&](ApiResultData data) { completed_second.push_back(data.status); });
+
+  proxy.handle_response(12345, ApiResultData{500, "text/plain", {}});  // nobody waits for it
+  proxy.handle_response(2, ApiResultData{201, "text/plain", {}});
+  proxy.handle_response(2, ApiResultData{202, "text/plain", {}});  // a late duplicate
+  EXPECT_TRUE(completed_first.empty());
+  EXPECT_EQ(completed_second, std::vector<std::uint16_t>{201});
+
+  proxy.handle_response(1, ApiResultData{200, "text/plain", {}});
+  EXPECT_EQ(completed_first, std::vector<std::uint16_t>{200});
 }
 
 TEST(ApiResultFrames, RecognisedAndDecodedLeniently) {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "cargo_build.hpp"
-#include "cargo_run_kill.hpp"
 #include "harness.hpp"
+#include "tools/cargo_build.hpp"
+#include "tools/cargo_run_kill.hpp"
 
 namespace vorn::bridge {
 namespace {

@@ -59,15 +59,5 @@ TEST(LineReader, SplitsOnLineFeedsAndKeepsTheLastLine) {
   EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "last\r"}));
 }
 
-TEST(LineReader, Utf8ChecksAndLossyConversion) {
-  EXPECT_TRUE(is_valid_utf8("plain é 日本 🎮"));
-  EXPECT_FALSE(is_valid_utf8("\xff"));
-  EXPECT_FALSE(is_valid_utf8("\xed\xa0\x80"));  // a surrogate
-  EXPECT_FALSE(is_valid_utf8("\xc3"));          // cut short
-  EXPECT_EQ(to_utf8_lossy("a\xff" "b"), "a\xEF\xBF\xBD" "b");
-  // A truncated sequence is one replacement, then the next character.
-  EXPECT_EQ(to_utf8_lossy("\xe6\x97" "x"), "\xEF\xBF\xBD" "x");
-}
-
 }  // namespace
 }  // namespace vorn::bridge

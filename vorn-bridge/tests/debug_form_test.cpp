@@ -1,4 +1,4 @@
-#include "debug_form.hpp"
+#include "app/debug_form.hpp"
 
 #include <gtest/gtest.h>
 

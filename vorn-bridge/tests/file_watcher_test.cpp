@@ -1,4 +1,4 @@
-#include "file_watcher.hpp"
+#include "tools/file_watcher.hpp"
 
 #include <chrono>
 #include <condition_variable>

@@ -1,8 +1,8 @@
-#include "fs_requests.hpp"
+#include "tools/fs_requests.hpp"
 
 #include <gtest/gtest.h>
 
-#include "fs_paths.hpp"
+#include "tools/fs_paths.hpp"
 
 namespace vorn::bridge {
 namespace {
@@ -41,12 +41,6 @@ TEST(FsPaths, ParentPartFollowsThePathAsWritten) {
       {"/", std::nullopt},  {"", std::nullopt},  {"//a//b", "//a"},  {"/a/b", "/a"},
   };
   for (const auto& [path, expected] : cases) EXPECT_EQ(parent_part(path), expected) << path;
-}
-
-TEST(FsPaths, JoinAvoidsDoubledSeparators) {
-  EXPECT_EQ(join_path("/p", "project.ron"), "/p/project.ron");
-  EXPECT_EQ(join_path("/p/", "project.ron"), "/p/project.ron");
-  EXPECT_EQ(join_path("", "project.ron"), "project.ron");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game_debug.hpp"
+#include "play/game_debug.hpp"
 
 #include <thread>
 

@@ -1,4 +1,4 @@
-#include "game_process.hpp"
+#include "play/game_process.hpp"
 
 #include <signal.h>
 
@@ -18,14 +18,20 @@ using namespace std::chrono_literals;
 
 bool alive(std::uint32_t pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0; }
 
+// Polls `condition` until it holds or `limit` has passed; whether it held.
+template <class Condition>
+bool eventually(Condition condition, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+}
+
 // The child is killed but reaped in the background: wait until it is gone.
 bool gone_within(std::uint32_t pid, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (!alive(pid)) return true;
-    std::this_thread::sleep_for(10ms);
-  }
-  return false;
+  return eventually([pid] { return !alive(pid); }, limit);
 }
 
 std::string read_text(const std::string& path) {
@@ -74,7 +80,7 @@ TEST_F(GameProcessTest, LaunchWritesTheLogAndReportsStatus) {
   const auto status = game.status();
   EXPECT_TRUE(status.running);
   EXPECT_EQ(status.pid, launched->pid);
-  for (int i = 0; i < 200 && read_text(log) != "out --level Big Hall\nerr\n"; ++i) std::this_thread::sleep_for(10ms);
+  eventually([&] { return read_text(log) == "out --level Big Hall\nerr\n"; }, 2s);
   EXPECT_EQ(read_text(log), "out --level Big Hall\nerr\n");
 
   game.kill();
@@ -87,24 +93,23 @@ TEST_F(GameProcessTest, AGameThatEndsIsClearedByTheStatusQuery) {
   auto launched = game.launch_with_cwd(script.string(), {}, dir.path().string());
   ASSERT_TRUE(launched) << launched.error();
   GameStatus status{true, launched->pid};
-  for (int i = 0; i < 500 && status.running; ++i) {
-    std::this_thread::sleep_for(10ms);
-    status = game.status();
-  }
+  eventually([&] { return !(status = game.status()).running; }, 5s);
   EXPECT_FALSE(status.running);
   EXPECT_EQ(status.pid, std::nullopt);
 }
 
 TEST_F(GameProcessTest, ANewLaunchStopsThePreviousGameAndTruncatesTheLog) {
-  const auto script = dir.write("game", "#!/bin/sh\necho started\nexec sleep 30\n", true);
+  // Each game writes its own pid, so the log shows whose lines it holds.
+  const auto script = dir.write("game", "#!/bin/sh\necho started $$\nexec sleep 30\n", true);
   auto first = game.launch_with_cwd(script.string(), {}, std::nullopt);
   ASSERT_TRUE(first) << first.error();
   auto second = game.launch_with_cwd(script.string(), {}, std::nullopt);
   ASSERT_TRUE(second) << second.error();
   EXPECT_TRUE(gone_within(first->pid, 5s));
   EXPECT_TRUE(alive(second->pid));
-  std::this_thread::sleep_for(200ms);
-  EXPECT_EQ(read_text(second->log_path), "started\n");
+  const auto expected = "started " + std::to_string(second->pid) + "\n";
+  EXPECT_TRUE(eventually([&] { return read_text(second->log_path).find(expected) != std::string::npos; }, 2s));
+  EXPECT_EQ(read_text(second->log_path), expected);
 }
 
 TEST_F(GameProcessTest, OverlappingLaunchesLeaveOneGameRunning) {
@@ -150,7 +155,7 @@ TEST_F(GameProcessTest, RelativeProgramPathsAreOursNotTheGames) {
   auto launched = game.launch_with_cwd("build/target/debug/game", {}, std::nullopt);
   ASSERT_TRUE(launched) << launched.error();
   EXPECT_EQ(launched->log_path, "build/game.log");
-  for (int i = 0; i < 200 && read_text("build/game.log").empty(); ++i) std::this_thread::sleep_for(10ms);
+  eventually([] { return !read_text("build/game.log").empty(); }, 2s);
   EXPECT_EQ(read_text("build/game.log"), (here.path() / "build").string() + "\n");
 }
 

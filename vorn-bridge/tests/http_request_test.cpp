@@ -1,4 +1,4 @@
-#include "http_request.hpp"
+#include "http/request.hpp"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +153,7 @@ TEST(ClientAddress, LoopbackTextRule) {
       {"127.", true},         {"127", false},       {"", false},         {"::ffff:127.0.0.1", false},
       {"10.0.0.1", false},    {"LOCALHOST", false}, {"0:0:0:0:0:0:0:1", false},
   };
-  for (const auto& [text, loopback] : cases) EXPECT_EQ(is_loopback(text), loopback) << text;
+  for (const auto& [text, loopback] : cases) EXPECT_EQ(is_unmapped_loopback_text(text), loopback) << text;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "http_response.hpp"
+#include "http/response.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,16 +38,19 @@ TEST(HttpResponse, ShapesAreExact) {
   EXPECT_EQ(typed_response(201, "image/png", std::string("\0\x01", 2)).body, std::string("\0\x01", 2));
 }
 
-TEST(HttpResponse, ReasonPhrases) {
+// The statuses the routes answer with read as usual; a status the editor chose that the
+// bridge has no phrase for keeps its code and says "OK".
+TEST(HttpResponse, StatusLines) {
   const std::pair<std::uint16_t, std::string_view> cases[] = {
-      {200, "OK"},           {201, "Created"},     {204, "No Content"},
-      {400, "Bad Request"},  {401, "Unauthorized"}, {403, "Forbidden"},
-      {404, "Not Found"},    {405, "Method Not Allowed"}, {409, "Conflict"},
-      {500, "Internal Server Error"}, {503, "Service Unavailable"},
-      {202, "OK"},           {302, "OK"},          {418, "OK"},
-      {422, "OK"},           {502, "OK"},          {0, "OK"},
+      {201, "HTTP/1.1 201 Created\r\n"},      {400, "HTTP/1.1 400 Bad Request\r\n"},
+      {401, "HTTP/1.1 401 Unauthorized\r\n"}, {404, "HTTP/1.1 404 Not Found\r\n"},
+      {409, "HTTP/1.1 409 Conflict\r\n"},     {500, "HTTP/1.1 500 Internal Server Error\r\n"},
+      {503, "HTTP/1.1 503 Service Unavailable\r\n"},
+      {418, "HTTP/1.1 418 OK\r\n"},           {502, "HTTP/1.1 502 OK\r\n"},
   };
-  for (const auto& [code, phrase] : cases) EXPECT_EQ(reason_phrase(code), phrase) << code;
+  for (const auto& [code, status_line] : cases) {
+    EXPECT_TRUE(typed_response(code, "text/plain", "").head.starts_with(status_line)) << code;
+  }
 }
 
 }  // namespace

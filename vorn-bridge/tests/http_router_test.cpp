@@ -1,5 +1,5 @@
-#include "http_access.hpp"
-#include "http_router.hpp"
+#include "http/access.hpp"
+#include "http/router.hpp"
 
 #include <gtest/gtest.h>
 

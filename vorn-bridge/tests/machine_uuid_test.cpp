@@ -1,4 +1,4 @@
-#include "machine_uuid.hpp"
+#include "host/machine_uuid.hpp"
 
 #include <unistd.h>
 

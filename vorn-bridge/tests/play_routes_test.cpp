@@ -1,4 +1,4 @@
-#include "play_routes.hpp"
+#include "play/play_routes.hpp"
 
 #include <gtest/gtest.h>
 

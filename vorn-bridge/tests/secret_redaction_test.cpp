@@ -1,4 +1,4 @@
-#include "secret_redaction.hpp"
+#include "ws/secret_redaction.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "summaries.hpp"
+#include "ws/summaries.hpp"
 
 #include <gtest/gtest.h>
 

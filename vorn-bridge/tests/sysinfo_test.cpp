@@ -1,5 +1,5 @@
-#include "public_ip.hpp"
-#include "sysinfo.hpp"
+#include "host/public_ip.hpp"
+#include "host/sysinfo.hpp"
 
 #include <cstdlib>
 

@@ -11,7 +11,6 @@
 #include "telemetry/tickets.hpp"
 #include "telemetry/tiles.hpp"
 #include "telemetry/timestamps.hpp"
-#include "telemetry/utf8_cut.hpp"
 
 namespace vorn::bridge {
 namespace {
@@ -65,16 +64,6 @@ TEST(TelemetryFormat, CategoryColoursContactRamAndLinks) {
             "<a href=\"machine/0123456789abcdef\" title=\"0123456789abcdef\">01234567…</a>");
   // The 8-byte cut steps back rather than split "é" (bytes 8 and 9).
   EXPECT_EQ(short_uuid("abcdefgé-123"), "abcdefg");
-}
-
-TEST(TelemetryFormat, Utf8CutsNeverSplitACharacter) {
-  EXPECT_EQ(utf8_prefix("hello", 10), "hello");
-  EXPECT_EQ(utf8_prefix("hello", 3), "hel");
-  EXPECT_EQ(utf8_prefix("aé", 2), "a");    // "é" is two bytes
-  EXPECT_EQ(utf8_prefix("a€b", 3), "a");   // "€" is three
-  EXPECT_EQ(utf8_prefix("a€b", 4), "a€");
-  EXPECT_EQ(utf8_prefix("😀x", 3), "");
-  EXPECT_EQ(utf8_prefix("", 0), "");
 }
 
 TEST(TelemetryFormat, HtmlEscapingAndPageSlots) {

@@ -45,7 +45,7 @@ TEST(TextLines, BatchesCarryEveryValidLineInOrder) {
   const std::string huge(3 * 1024 * 1024, 'x');
   Feeder feeder({"one\r\ntw", "o\n", "bad \xFF line\n", huge + "\n", "last without line feed"});
   std::vector<std::string> lines;
-  read_text_batches(feeder.read_end, [&](std::span<const std::string_view> batch) {
+  read_text_batches(base::UniqueFd(feeder.read_end), [&](std::span<const std::string_view> batch) {
     EXPECT_FALSE(batch.empty());
     lines.insert(lines.end(), batch.begin(), batch.end());
     return true;
@@ -60,7 +60,7 @@ TEST(TextLines, StoppingEarlyClosesThePipe) {
   std::vector<std::string> pieces(64, std::string(4096, 'y') + "\n");
   Feeder feeder(std::move(pieces));
   int batches = 0;
-  read_text_batches(feeder.read_end, [&](std::span<const std::string_view>) { return ++batches < 2; });
+  read_text_batches(base::UniqueFd(feeder.read_end), [&](std::span<const std::string_view>) { return ++batches < 2; });
   EXPECT_EQ(batches, 2);
   EXPECT_EQ(::fcntl(feeder.read_end, F_GETFD), -1);
   feeder.join();
@@ -70,7 +70,7 @@ TEST(TextLines, StoppingEarlyClosesThePipe) {
 TEST(TextLines, LineByLineSkipsInvalidLines) {
   Feeder feeder({"a\n\xC3\x28\nb\r\n", "c"});
   std::vector<std::string> lines;
-  read_text_lines(feeder.read_end, [&](std::string_view line) {
+  read_text_lines(base::UniqueFd(feeder.read_end), [&](std::string_view line) {
     lines.emplace_back(line);
     return true;
   });

@@ -1,12 +1,19 @@
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "vorn/codegen/project.hpp"
 
 namespace vorn::codegen {
+namespace {
 
 namespace fs = std::filesystem;
 
-std::expected<std::uint64_t, CodegenError> copy_dir_all(const fs::path& source, const fs::path& destination) {
+// Copies the content of `source` into `destination`. `open` holds the real paths of the folders
+// being copied on the way down from the top, so that a link back to one of them (a loop) is not
+// followed; a link to any other folder is copied like the folder it points to.
+std::expected<std::uint64_t, CodegenError> copy_tree(const fs::path& source, const fs::path& destination,
+                                                     std::vector<fs::path>& open) {
   std::error_code error;
   fs::create_directories(destination, error);
   if (error) return std::unexpected(io_error(destination, error));
@@ -18,22 +25,33 @@ std::expected<std::uint64_t, CodegenError> copy_dir_all(const fs::path& source, 
     if (error) break;  // the listing cannot go on: what was read is copied, the rest skipped
     const fs::directory_entry& entry = *entries;
     std::error_code type_error;
-    // The entry's own type: a link to a folder is copied as a file, so a cycle of links cannot
-    // make the copy endless.
-    const bool is_folder = entry.is_directory(type_error) && !entry.is_symlink(type_error);
-    if (type_error) continue;  // unreadable entry
-    const fs::path target = destination / entry.path().filename();
-    if (is_folder) {
-      auto nested = copy_dir_all(entry.path(), target);
+    const fs::file_status target = entry.status(type_error);  // through links
+    if (type_error || !fs::exists(target)) continue;           // unreadable entry or dangling link
+    const fs::path destination_entry = destination / entry.path().filename();
+    if (fs::is_directory(target)) {
+      const fs::path real = fs::canonical(entry.path(), type_error);
+      if (type_error || std::ranges::find(open, real) != open.end()) continue;
+      open.push_back(real);
+      auto nested = copy_tree(entry.path(), destination_entry, open);
+      open.pop_back();
       if (!nested) return std::unexpected(nested.error());
       copied += *nested;
     } else {
-      fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing, error);
+      fs::copy_file(entry.path(), destination_entry, fs::copy_options::overwrite_existing, error);
       if (error) return std::unexpected(io_error(entry.path(), error));
       ++copied;
     }
   }
   return copied;
+}
+
+}  // namespace
+
+std::expected<std::uint64_t, CodegenError> copy_dir_all(const fs::path& source, const fs::path& destination) {
+  std::vector<fs::path> open;
+  std::error_code error;
+  if (fs::path real = fs::canonical(source, error); !error) open.push_back(std::move(real));
+  return copy_tree(source, destination, open);
 }
 
 }  // namespace vorn::codegen

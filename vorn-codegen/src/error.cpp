@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <cstring>
+#include <vorn/base/os_error.hpp>
 
 namespace vorn::codegen {
 
@@ -15,15 +15,8 @@ std::string CodegenError::display() const {
   return detail;
 }
 
-std::string os_error_text(const std::error_code& error) {
-  if (error.category() == std::system_category() || error.category() == std::generic_category()) {
-    return fmt::format("{} (os error {})", std::strerror(error.value()), error.value());
-  }
-  return error.message();
-}
-
 CodegenError io_error(const std::filesystem::path& path, const std::error_code& error) {
-  return {CodegenError::Kind::Io, fmt::format("{}: {}", path.string(), os_error_text(error))};
+  return {CodegenError::Kind::Io, fmt::format("{}: {}", path.string(), base::os_error_text(error))};
 }
 
 CodegenError parse_error(std::string message) { return {CodegenError::Kind::Parse, std::move(message)}; }

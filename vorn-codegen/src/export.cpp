@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <exception>
 #include <optional>
 
 #include "vorn/codegen/rust_format.hpp"
@@ -24,6 +25,31 @@ std::string not_found_message(const std::vector<fs::path>& candidates) {
   return fmt::format(
       "vorn-debug not found (tried: \"{}\", {}, {}). Place `vendor/vorn-debug` next to `vorn-bridge.exe` or in CWD.",
       rust::escape_str(candidates[0].string()), candidates[1].string(), candidates[2].string());
+}
+
+// The export with its error as display text. The generator reports failures as values; an
+// exception from below it (memory, a library) still ends this export, not the caller.
+std::expected<ProjectFiles, std::string> generate_guarded(const ProjectConfig& config) {
+  try {
+    auto files = generate_project(config);
+    if (!files) return std::unexpected(files.error().display());
+    return std::move(*files);
+  } catch (const std::exception& e) {
+    return std::unexpected(std::string(e.what()));
+  }
+}
+
+// Which physics crate the manifest names, for projects that use one.
+std::optional<std::string> avian_line(AvianSource source) {
+  switch (source) {
+    case AvianSource::None: return std::nullopt;
+    case AvianSource::Vendored: return "[Codegen] avian3d : copie locale (vendor/avian3d)";
+    case AvianSource::Registry:
+      return fmt::format(
+          "[Codegen] avian3d : version publiée {} (crates.io) — aucun dossier avian3d à côté de vorn-debug",
+          avian_registry_version);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -56,14 +82,15 @@ std::expected<std::string, std::string> run_export(const ProjectConfig& request,
   const auto start = std::chrono::steady_clock::now();
   log.out("[Codegen] → generating…");
 
-  const auto files = generate_project(config);
+  const auto files = generate_guarded(config);
   const auto elapsed =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   if (!files) {
-    std::string message = fmt::format("Codegen error after {} ms: {}", elapsed, files.error().display());
+    std::string message = fmt::format("Codegen error after {} ms: {}", elapsed, files.error());
     log.err(fmt::format("[Codegen] ❌ {}", message));
     return std::unexpected(std::move(message));
   }
+  if (const auto avian = avian_line(files->avian)) log.out(*avian);
   std::string summary = fmt::format("Codegen OK en {} ms — {} entités, {} assets copiés", elapsed,
                                     files->entity_count, files->assets_copied);
   log.out(fmt::format("[Codegen] ✓ {}", summary));

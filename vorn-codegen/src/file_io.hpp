@@ -1,17 +1,13 @@
-// Whole-file reads and writes with the system's error.
+// Writes of generated files, with the export's error.
 #pragma once
 
 #include <expected>
 #include <filesystem>
-#include <string>
 #include <string_view>
-#include <system_error>
 
 #include "vorn/codegen/error.hpp"
 
 namespace vorn::codegen {
-
-std::expected<std::string, std::error_code> read_text_file(const std::filesystem::path& path);
 
 // Creates or replaces the file with exactly `text`.
 std::expected<void, CodegenError> write_text_file(const std::filesystem::path& path, std::string_view text);

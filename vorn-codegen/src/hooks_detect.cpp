@@ -1,7 +1,9 @@
 #include <array>
 #include <vector>
 
-#include "unicode_text.hpp"
+#include <vorn/base/utf8.hpp>
+#include <vorn/base/unicode.hpp>
+
 #include "vorn/codegen/project.hpp"
 
 namespace vorn::codegen {
@@ -16,7 +18,7 @@ std::size_t char_literal_length(std::string_view source, std::size_t i) {
     const auto close = source.find('\'', j + 2);
     return close != std::string_view::npos && close - j <= 10 ? close + 1 - i : 0;
   }
-  next_code_point(source, j);
+  base::utf8::next_code_point(source, j);
   return j < source.size() && source[j] == '\'' ? j + 1 - i : 0;
 }
 
@@ -57,8 +59,8 @@ std::vector<std::string> tokens(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t start = pos;
-    const char32_t c = next_code_point(text, pos);
-    if (c == U'_' || is_unicode_alphanumeric(c)) {
+    const char32_t c = base::utf8::next_code_point(text, pos);
+    if (c == U'_' || base::unicode::is_alphanumeric(c)) {
       current.append(text.substr(start, pos - start));
     } else if (!current.empty()) {
       found.push_back(std::move(current));

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <vorn/base/file_io.hpp>
+
 #include "file_io.hpp"
 #include "vorn/codegen/features.hpp"
 #include "vorn/codegen/gameplay.hpp"
@@ -29,7 +31,7 @@ using Status = std::expected<void, CodegenError>;
   } while (false)
 
 std::expected<motor::SavedScene, CodegenError> read_scene(const fs::path& path) {
-  auto text = read_text_file(path);
+  auto text = base::read_file(path.string());
   if (!text) return std::unexpected(io_error(path, text.error()));
   auto scene = motor::parse_scene(*text);
   if (!scene) {
@@ -61,25 +63,28 @@ std::optional<fs::path> parent_folder(const fs::path& path) {
   return trimmed.parent_path();
 }
 
-// vendor/vorn-debug, then the shared engine crate and the physics crates found beside it.
-Status copy_vendor_crates(const fs::path& vorn_debug, const fs::path& vendor) {
+// vendor/vorn-debug, then the shared engine crate and the physics crates found beside it. The
+// result says whether an avian3d folder was found (and copied).
+std::expected<bool, CodegenError> copy_vendor_crates(const fs::path& vorn_debug, const fs::path& vendor) {
   if (auto copied = copy_dir_all(vorn_debug, vendor / "vorn-debug"); !copied) {
     return std::unexpected(copied.error());
   }
   const auto parent = parent_folder(vorn_debug);
-  if (!parent) return {};
+  if (!parent) return false;
   if (is_present(*parent / "vorn-motor")) {
     if (auto copied = copy_dir_all(*parent / "vorn-motor", vendor / "vorn-motor"); !copied) {
       return std::unexpected(copied.error());
     }
   }
-  for (const char* name : {"avian3d", "avian_derive"}) {
+  bool avian_found = false;
+  for (const std::string_view name : {"avian3d", "avian_derive"}) {
     fs::path source = *parent / name;
     if (!is_present(source)) source = *parent / "vendor" / name;
     if (!is_present(source)) continue;
     if (auto copied = copy_dir_all(source, vendor / name); !copied) return std::unexpected(copied.error());
+    if (name == "avian3d") avian_found = true;
   }
-  return {};
+  return avian_found;
 }
 
 OceanSettings first_ocean(const motor::SavedScene& scene) {
@@ -97,7 +102,7 @@ void warn_line(std::string line) {
 }
 
 HooksExtensions read_hooks_extensions(const fs::path& hooks_rs) {
-  const auto text = read_text_file(hooks_rs);
+  const auto text = base::read_file(hooks_rs.string());
   return detect_hooks_extensions(text ? std::string_view(*text) : std::string_view{});
 }
 
@@ -132,7 +137,11 @@ std::expected<ProjectFiles, CodegenError> generate_project(const ProjectConfig& 
   const fs::path gen = root / "src" / "gen";
   VORN_TRY(create_folders(gen));
   VORN_TRY(create_folders(root / "examples"));
-  VORN_TRY(copy_vendor_crates(config.vorn_debug_path, root / "vendor"));
+  const auto avian_vendored = copy_vendor_crates(config.vorn_debug_path, root / "vendor");
+  if (!avian_vendored) return std::unexpected(avian_vendored.error());
+  if (features.needs_physics || features.has_terrain) {
+    files.avian = *avian_vendored ? AvianSource::Vendored : AvianSource::Registry;
+  }
   const OceanSettings ocean = first_ocean(*scene);
 
   VORN_TRY(write_if_missing(root / "README.md", readme_stub(config.project_name, config.lang)));
@@ -141,7 +150,8 @@ std::expected<ProjectFiles, CodegenError> generate_project(const ProjectConfig& 
   const CargoOptions cargo{.needs_physics = features.needs_physics,
                            .has_ocean = features.has_ocean,
                            .save_load = features.save_load,
-                           .has_terrain = features.has_terrain};
+                           .has_terrain = features.has_terrain,
+                           .avian_vendored = *avian_vendored};
   VORN_TRY(write_text_file(root / "Cargo.toml", cargo_toml(config.project_name, cargo, user_deps, config.lang)));
   VORN_TRY(write_text_file(files.build_rs, build_rs()));
 

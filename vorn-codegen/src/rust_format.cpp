@@ -208,6 +208,12 @@ std::string fixed(float value, int decimals) {
   return out;
 }
 
+std::string f32_expr(float value, int decimals, std::string_view suffix) {
+  std::string out;
+  format_f32_expr_to(std::back_inserter(out), value, decimals, suffix);
+  return out;
+}
+
 namespace {
 
 // Direction-changing code points that rustc rejects inside literals and comments.

@@ -1,12 +1,19 @@
 #include "vorn/codegen/template.hpp"
 
 #include <fmt/format.h>
+#include <unicode/uchar.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
+
+#include <vorn/base/unicode.hpp>
+#include <vorn/base/utf8.hpp>
 
 #include "codegen_templates.hpp"
+#include "rust_ident.hpp"
 #include "template_render.hpp"
-#include "unicode_text.hpp"
 #include "vorn/codegen/rust_format.hpp"
 #include "vorn/codegen/template_i18n.hpp"
 
@@ -44,6 +51,25 @@ std::string toml_escape(std::string_view text) {
   return out;
 }
 
+// The name a project gets when its own name leaves nothing usable.
+constexpr std::string_view fallback_name = "game";
+
+// Crates that the generated project names in its code.
+constexpr std::string_view used_crates[] = {
+    "alloc", "avian3d", "bevy", "bevy_water", "bytemuck", "core", "image",
+    "proc_macro", "serde", "serde_json", "std", "test", "vorn_debug", "winresource",
+};
+
+constexpr std::string_view cargo_build_folders[] = {"build", "deps", "examples", "incremental"};
+
+bool has_alphanumeric(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (base::unicode::is_alphanumeric(base::utf8::next_code_point(text, pos))) return true;
+  }
+  return false;
+}
+
 constexpr std::string_view white_space = " \t\r\n\f\v";
 
 std::string_view trim_end(std::string_view text) {
@@ -69,7 +95,9 @@ std::string optional_dependencies(const CargoOptions& options) {
   std::string lines;
   if (options.has_ocean) lines += "bevy_water = \"0.18\"\n";
   if (options.needs_physics || options.has_terrain) {
-    lines += "avian3d = { path = \"vendor/avian3d\", features = [\"3d\"] }\n";
+    lines += options.avian_vendored
+                 ? std::string("avian3d = { path = \"vendor/avian3d\", features = [\"3d\"] }\n")
+                 : fmt::format("avian3d = {{ version = \"{}\", features = [\"3d\"] }}\n", avian_registry_version);
   }
   if (options.save_load) lines += "serde = { version = \"1\", features = [\"derive\"] }\nserde_json = \"1\"\n";
   if (options.has_terrain) {
@@ -90,14 +118,35 @@ std::string imports(const SceneFeatures& features) {
   return lines;
 }
 
+// The enum's variants in the scene's order: each state name as a Rust identifier, made unique.
+// The initial state is the first one named `initial`, else the first state, so that the enum
+// always has its one default.
+struct StateVariants {
+  std::vector<std::string> names;
+  std::size_t initial = 0;
+};
+
+StateVariants state_variants(const motor::GameStatesConfig& config) {
+  StateVariants variants;
+  UniqueNames taken;
+  std::optional<std::size_t> initial;
+  for (std::size_t i = 0; i < config.states.size(); ++i) {
+    variants.names.push_back(taken.take(rust_identifier(config.states[i], "State")));
+    if (!initial && config.states[i] == config.initial) initial = i;
+  }
+  variants.initial = initial.value_or(0);
+  return variants;
+}
+
 std::string state_enum(const SceneFeatures& features) {
   if (!has_game_states(features)) return {};
-  std::string variants;
-  for (const auto& state : features.game_states->states) {
-    if (state == features.game_states->initial) variants += "    #[default]\n";
-    variants += fmt::format("    {},\n", state);
+  const StateVariants variants = state_variants(*features.game_states);
+  std::string lines;
+  for (std::size_t i = 0; i < variants.names.size(); ++i) {
+    if (i == variants.initial) lines += "    #[default]\n";
+    lines += fmt::format("    {},\n", variants.names[i]);
   }
-  return fill(t::project_lib_state_enum_rs, {{"variants", variants}});
+  return fill(t::project_lib_state_enum_rs, {{"variants", lines}});
 }
 
 std::string modules(const SceneFeatures& features) {
@@ -108,8 +157,7 @@ std::string modules(const SceneFeatures& features) {
 }
 
 std::string srgba(const std::array<float, 4>& c) {
-  return fmt::format("{}_f32, {}_f32, {}_f32, {}_f32", rust::fixed(c[0], 6), rust::fixed(c[1], 6),
-                     rust::fixed(c[2], 6), rust::fixed(c[3], 6));
+  return fmt::format("{:.6}, {:.6}, {:.6}, {:.6}", rust::F32{c[0]}, rust::F32{c[1]}, rust::F32{c[2]}, rust::F32{c[3]});
 }
 
 std::string ocean_section(const SceneFeatures& features, const OceanSettings& settings) {
@@ -124,13 +172,13 @@ std::string ocean_section(const SceneFeatures& features, const OceanSettings& se
     ocean.shallow_color = {0.45f, 0.78f, 0.81f, 1.0f};
     ocean.clarity = 0.25f;
   }
-  const std::string height = rust::fixed(settings.height, 3);
-  const std::string amplitude = rust::fixed(ocean.amplitude, 3);
+  const std::string height = rust::f32_expr(settings.height, 3, "_f32");
+  const std::string amplitude = rust::f32_expr(ocean.amplitude, 3, "");
   const std::string tiles_x = std::to_string(ocean.spawn_tiles[0]);
   const std::string tiles_z = std::to_string(ocean.spawn_tiles[1]);
   const std::string deep = srgba(ocean.deep_color);
   const std::string shallow = srgba(ocean.shallow_color);
-  const std::string clarity = rust::fixed(ocean.clarity, 3);
+  const std::string clarity = rust::f32_expr(ocean.clarity, 3, "");
   return fill(t::project_lib_ocean_rs, {{"height", height},
                                         {"amplitude", amplitude},
                                         {"tiles_x", tiles_x},
@@ -151,6 +199,7 @@ std::string registrations(const SceneFeatures& features) {
       {features.has_particles, t::project_registrations_particles_rs},
       {features.save_load, t::project_registrations_save_load_rs},
       {features.has_navigation, t::project_registrations_navigation_rs},
+      {features.has_terrain || features.has_splats, t::project_registrations_raw_asset_bytes_rs},
       {features.has_terrain, t::project_registrations_terrain_rs},
       {features.has_splats, t::project_registrations_splats_rs},
   };
@@ -159,7 +208,8 @@ std::string registrations(const SceneFeatures& features) {
     if (wanted) lines += fill(text);
   }
   if (has_game_states(features)) {
-    lines += fill(t::project_registrations_game_states_rs, {{"initial", features.game_states->initial}});
+    const StateVariants variants = state_variants(*features.game_states);
+    lines += fill(t::project_registrations_game_states_rs, {{"initial", variants.names[variants.initial]}});
   }
   for (std::size_t i = 0; i < features.shader_groups.size(); ++i) {
     lines += fill(t::project_registrations_custom_shader_rs, {{"index", std::to_string(i)}});
@@ -197,15 +247,64 @@ std::string hooks_wiring(const HooksExtensions& hooks) {
 }  // namespace
 
 std::string package_name(std::string_view project_name) {
-  return replace_chars(unicode_lower(project_name), " _", '-');
+  // Cargo takes letters, digits, '-' and '_', starting with a letter or '_'.
+  const std::string lower = replace_chars(base::unicode::to_lower(project_name), " _", '-');
+  if (!has_alphanumeric(lower)) return std::string(fallback_name);
+  std::string name;
+  std::size_t pos = 0;
+  while (pos < lower.size()) {
+    const std::size_t start = pos;
+    const char32_t c = base::utf8::next_code_point(lower, pos);
+    const bool allowed = c == U'-' || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_XID_CONTINUE);
+    if (name.empty() && !(c == U'_' || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_XID_START))) name += '_';
+    if (allowed) {
+      name.append(lower, start, pos - start);
+    } else {
+      name += '-';
+    }
+  }
+  return name;
 }
 
-std::string library_name(std::string_view project_name) {
-  return replace_chars(package_name(project_name), "-", '_');
-}
+std::string library_name(std::string_view project_name) { return crate_identifier(project_name); }
 
 std::string crate_identifier(std::string_view project_name) {
-  return replace_chars(unicode_lower(project_name), " -", '_');
+  // rustc takes only ASCII identifiers as the names of dependencies (the desktop binary depends on
+  // the library): accents fall away (é gives e), anything else becomes '_'.
+  const std::string lower = replace_chars(base::unicode::to_lower(project_name), " -", '_');
+  std::string name;
+  std::size_t pos = 0;
+  while (pos < lower.size()) {
+    const char c = base::unicode::ascii_base(base::utf8::next_code_point(lower, pos));
+    const bool allowed = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    name += allowed ? c : '_';
+  }
+  if (name.find_first_not_of('_') == std::string::npos) return std::string(fallback_name);
+  if (name[0] >= '0' && name[0] <= '9') name.insert(name.begin(), '_');
+  // A keyword, or the name of a crate the project uses, would be ambiguous where the binary calls it.
+  if (is_rust_keyword(name) || std::ranges::find(used_crates, name) != std::end(used_crates)) name += "_game";
+  return name;
+}
+
+std::string binary_name(std::string_view project_name) {
+  // The package name's first rule, which the play route follows to find the executable; characters
+  // that a crate or file name cannot hold become '-'.
+  const std::string lower = replace_chars(base::unicode::to_lower(project_name), " _", '-');
+  if (!has_alphanumeric(lower)) return std::string(fallback_name);
+  std::string name;
+  std::size_t pos = 0;
+  while (pos < lower.size()) {
+    const std::size_t start = pos;
+    const char32_t c = base::utf8::next_code_point(lower, pos);
+    if (c == U'-' || c == U'_' || base::unicode::is_alphanumeric(c)) {
+      name.append(lower, start, pos - start);
+    } else {
+      name += '-';
+    }
+  }
+  // Cargo refuses binaries named like the folders of its build directory.
+  if (std::ranges::find(cargo_build_folders, name) != std::end(cargo_build_folders)) name += "-game";
+  return name;
 }
 
 std::string cargo_toml(std::string_view project_name, const CargoOptions& options, std::string_view user_deps,
@@ -213,6 +312,7 @@ std::string cargo_toml(std::string_view project_name, const CargoOptions& option
   const std::string banner = banner_generated_toml(lang);
   const std::string package = toml_escape(package_name(project_name));
   const std::string library = toml_escape(library_name(project_name));
+  const std::string binary = toml_escape(binary_name(project_name));
   const std::string display = toml_escape(project_name);
   const std::string optional = optional_dependencies(options);
   const std::string user =
@@ -220,6 +320,7 @@ std::string cargo_toml(std::string_view project_name, const CargoOptions& option
   return fill(t::project_Cargo_toml, {{"banner", banner},
                                       {"package_name", package},
                                       {"library_name", library},
+                                      {"binary_name", binary},
                                       {"display_name", display},
                                       {"optional_dependencies", optional},
                                       {"user_dependencies", user}});

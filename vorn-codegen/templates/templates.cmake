@@ -26,10 +26,12 @@ set(VORN_CODEGEN_TEMPLATES
   project/registrations/particles.rs
   project/registrations/save_load.rs
   project/registrations/navigation.rs
+  project/registrations/raw_asset_bytes.rs
   project/registrations/terrain.rs
   project/registrations/splats.rs
   project/registrations/game_states.rs
   project/registrations/custom_shader.rs
+  gameplay/raw_asset_bytes.rs
   gameplay/header.rs
   gameplay/physics/vertical.rs
   gameplay/physics/movement_desktop.rs

@@ -85,6 +85,10 @@ TEST_F(CheckCommand, ReportsUnreadableFiles) {
   std::ostringstream out, err;
   EXPECT_EQ(run_check({dir / "missing.ron", false}, out, err), 1);
   EXPECT_EQ(err.str(), "error: cannot read " + (dir / "missing.ron").string() + ": No such file or directory\n");
+
+  std::ostringstream out2, err2;
+  EXPECT_EQ(run_check({dir, false}, out2, err2), 1);
+  EXPECT_EQ(err2.str(), "error: cannot read " + dir.string() + ": Is a directory\n");
 }
 
 TEST_F(CheckCommand, BinaryPrintsJsonOnOneLine) {

@@ -2,6 +2,9 @@
 // places where vorn-debug is looked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -24,6 +27,12 @@ class ExportCommand : public ::testing::Test {
     write_file(dir / "crates/vorn-debug/Cargo.toml", "[package]\n");
     write_file(dir / "art/a.png", "png");
     write_file(dir / "art/sub/b.ogg", "ogg");
+    // The export also looks in the working directory; the test's own folder has no vendor/.
+    fs::current_path(dir.path());
+  }
+  ~ExportCommand() override {
+    std::error_code ignored;
+    fs::current_path(previous_cwd, ignored);
   }
 
   ExportOptions options() const {
@@ -37,6 +46,7 @@ class ExportCommand : public ::testing::Test {
   }
 
   TestDir dir;
+  fs::path previous_cwd = fs::current_path();
 };
 
 TEST_F(ExportCommand, PrintsTheExportRequestsLines) {
@@ -50,6 +60,33 @@ TEST_F(ExportCommand, PrintsTheExportRequestsLines) {
                                "\\[Codegen\\] ✓ Codegen OK en [0-9]+ ms — 3 entités, 2 assets copiés\n";
   EXPECT_TRUE(std::regex_match(out.str(), std::regex(expected))) << out.str();
   EXPECT_TRUE(fs::is_regular_file(dir / "game/assets/sub/b.ogg"));
+}
+
+TEST_F(ExportCommand, AFolderGivenAsIconOnlyCostsTheIcon) {
+  auto o = options();
+  o.icon = (dir / "art").string();
+  std::ostringstream out, err;
+  ::testing::internal::CaptureStderr();  // the icon notice is written straight to standard error
+  EXPECT_EQ(run_export_command(o, dir / "bin", out, err), 0) << err.str();
+  const std::string notice = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(notice.starts_with("[codegen] Icône ignorée (Erreur image : impossible d'ouvrir " + *o.icon)) << notice;
+  EXPECT_NE(out.str().find("[Codegen] ✓ Codegen OK en "), std::string::npos) << out.str();
+  EXPECT_TRUE(fs::is_regular_file(dir / "game/assets/app_icon.ico"));
+}
+
+TEST_F(ExportCommand, SaysWhereThePhysicsCrateComesFrom) {
+  write_file(dir / "scene.ron", "(entities: [(kind: Trigger)])");
+  const auto avian_line = [&] {
+    std::ostringstream out, err;
+    EXPECT_EQ(run_export_command(options(), dir / "bin", out, err), 0) << err.str();
+    const std::string text = out.str();
+    std::smatch line;
+    return std::regex_search(text, line, std::regex("\\[Codegen\\] avian3d : [^\n]*\n")) ? line.str() : "";
+  };
+  EXPECT_EQ(avian_line(),
+            "[Codegen] avian3d : version publiée 0.5.0-rc.1 (crates.io) — aucun dossier avian3d à côté de vorn-debug\n");
+  write_file(dir / "crates/avian3d/Cargo.toml", "[package]\n");
+  EXPECT_EQ(avian_line(), "[Codegen] avian3d : copie locale (vendor/avian3d)\n");
 }
 
 TEST_F(ExportCommand, LooksBesideTheExecutableThenInTheWorkingDirectory) {
@@ -94,6 +131,41 @@ TEST_F(ExportCommand, BinaryExitStatuses) {
                                (dir / "crates/vorn-debug").string()})
                 .exit_status,
             1);
+}
+
+std::string file_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The build places the repository's crate beside the executable, so an export needs no option.
+TEST_F(ExportCommand, WithoutTheOptionTheCrateBesideTheExecutableIsCopiedWhole) {
+  const auto result = testing::run_program({VORN_CODEGEN_EXE, "export", "--scene", (dir / "scene.ron").string(),
+                                            "--out", (dir / "game").string(), "--name", "Demo"});
+  ASSERT_EQ(result.exit_status, 0) << result.output;
+  const fs::path beside = fs::canonical(VORN_CODEGEN_EXE).parent_path() / "vendor" / "vorn-debug";
+  EXPECT_NE(result.output.find("[Codegen] vorn-debug found: " + beside.string() + "\n"), std::string::npos)
+      << result.output;
+
+  const fs::path crate = VORN_DEBUG_CRATE_DIR;
+  std::size_t compared = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(crate)) {
+    const auto relative = fs::relative(entry.path(), crate);
+    // Cargo's output, had the crate been built in place, is not part of it.
+    const bool cargo_output = relative.filename() == "Cargo.lock" ||
+                              std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == "target"; });
+    if (cargo_output || !entry.is_regular_file()) continue;
+    const fs::path copied = dir / "game/vendor/vorn-debug" / relative;
+    ASSERT_TRUE(fs::is_regular_file(copied)) << copied;
+    EXPECT_EQ(file_bytes(copied), file_bytes(entry.path())) << relative;
+    ++compared;
+  }
+  EXPECT_TRUE(fs::is_regular_file(dir / "game/vendor/vorn-debug/link/tests/wire_cases.txt"));
+  EXPECT_GT(compared, 0u);
+  // The repository keeps no sibling of the crate that the export would carry along.
+  EXPECT_FALSE(fs::exists(dir / "game/vendor/vorn-motor"));
+  EXPECT_NE(file_bytes(dir / "game/Cargo.toml").find("vorn-debug = { path = \"vendor/vorn-debug\" }"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -62,6 +62,10 @@ TEST(HudStateField, IsAlwaysAValidRustIdentifier) {
   const std::pair<const char*, const char*> cases[] = {
       {"Player HP", "player_hp"}, {"type", "r#type"}, {"Match", "r#match"}, {"1up", "_1up"},
       {"self", "self_"},          {"_", "__"},        {"x²", "x_"},
+      // Reserved words of every edition, also once lower-cased; weak keywords are plain names.
+      {"yield", "r#yield"},       {"TypeOf", "r#typeof"}, {"VIRTUAL", "r#virtual"}, {"unsized", "r#unsized"},
+      {"gen", "r#gen"},           {"Async", "r#async"},   {"try", "r#try"},         {"union", "union"},
+      {"", "__"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(hud_state_field(text), expected) << text;
 }
@@ -245,24 +249,29 @@ TEST(TerrainSection, SubdivisionsAreClampedAndAFlatImageStandsInForAMissingHeigh
   motor::TerrainData many = terrain(1000);
   many.heightmap_path = "assets/terrain/hills.png";
   const std::string clamped = gen_terrain_section({{"Hills", many}});
-  EXPECT_TRUE(has_line(clamped, "            512,"));
-  EXPECT_TRUE(has_line(clamped, "        let heightmap = image::load_from_memory(include_bytes!(\"../../assets/terrain/hills.png\"))"));
-  EXPECT_TRUE(has_line(clamped, "            .expect(\"Terrain PNG invalide\")"));
-  EXPECT_TRUE(has_line(clamped, "        .expect(\"Collider terrain invalide\");"));
-  EXPECT_TRUE(has_line(clamped, "            200.0000_f32,"));
-  EXPECT_TRUE(has_line(clamped, "            25.5000_f32,"));
+  EXPECT_TRUE(has_line(clamped, "            subdivisions: 512,"));
+  // The heightmap is read when the game runs: a project exported without it still compiles.
+  EXPECT_EQ(clamped.find("include_bytes!"), std::string::npos);
+  EXPECT_TRUE(has_line(clamped, "        commands.entity(entity).insert(TerrainPending {"));
+  EXPECT_TRUE(has_line(clamped, "            heightmap: asset_server.load::<RawAssetBytes>(\"terrain/hills.png\"),"));
+  EXPECT_TRUE(has_line(clamped, "                .expect(\"Terrain PNG invalide\")"));
+  EXPECT_TRUE(has_line(clamped, "    .expect(\"Collider terrain invalide\");"));
+  EXPECT_TRUE(has_line(clamped, "            size_x: 200.0000_f32,"));
+  EXPECT_TRUE(has_line(clamped, "            height_scale: 25.5000_f32,"));
   EXPECT_TRUE(has_line(clamped, "        let texture: Option<Handle<Image>> = None;"));
+  EXPECT_TRUE(has_line(clamped, "pub fn build_pending_terrains("));
 
   motor::TerrainData few = terrain(2);
   few.texture_path = "D:\\game\\assets\\textures\\grass.png";
   const std::string flat = gen_terrain_section({{"Flat", few}});
-  EXPECT_TRUE(has_line(flat, "            4,"));
-  EXPECT_TRUE(has_line(flat, "        let (img_w, img_h) = (3_u32, 3_u32);"));
-  EXPECT_TRUE(has_line(flat, "        let pixels = vec![128_u8; 9];"));
+  EXPECT_TRUE(has_line(flat, "            subdivisions: 4,"));
+  EXPECT_TRUE(has_line(flat, "        let pixels = flat_heightmap(3);"));
+  EXPECT_TRUE(has_line(flat, "            3,"));
   EXPECT_TRUE(has_line(flat, "        let texture = Some(terrain_texture(&asset_server, \"textures/grass.png\"));"));
+  EXPECT_EQ(flat.find("TerrainPending {\n            heightmap"), std::string::npos);
 
   const std::string medium = gen_terrain_section({{"Medium", terrain(100)}});
-  EXPECT_TRUE(has_line(medium, "        let (img_w, img_h) = (101_u32, 101_u32);"));
+  EXPECT_TRUE(has_line(medium, "        let pixels = flat_heightmap(101);"));
 }
 
 TEST(TerrainAssetPath, DropsTheAssetsFolder) {
@@ -281,13 +290,18 @@ std::string splat_block_for(std::optional<std::string> path) {
 }
 
 TEST(SplatSection, TheFileExtensionChoosesTheReader) {
-  EXPECT_TRUE(has_line(splat_block_for("splats/statue.SPLAT"),
-                       "            .insert(parse_splat_bytes(include_bytes!(\"../../assets/splats/statue.SPLAT\")));"));
-  EXPECT_TRUE(has_line(splat_block_for("/home/dev/game/assets/splats/garden.ply"),
-                       "        if let Some(data) = parse_ply_gs(include_bytes!(\"../../assets/splats/garden.ply\")) {"));
-  EXPECT_TRUE(has_line(splat_block_for("splats/cloud.bin"),
-                       "        if let Some(data) = parse_ply_gs(include_bytes!(\"../../assets/splats/cloud.bin\")) {"));
+  // Files are read when the game runs, so that the project compiles without them.
+  const std::string statue = splat_block_for("splats/statue.SPLAT");
+  EXPECT_EQ(statue.find("include_bytes!"), std::string::npos);
+  EXPECT_TRUE(has_line(statue, "            file: asset_server.load::<RawAssetBytes>(\"splats/statue.SPLAT\"),"));
+  EXPECT_TRUE(has_line(statue, "            format: SplatFileFormat::Splat,"));
+  const std::string garden = splat_block_for("/home/dev/game/assets/splats/garden.ply");
+  EXPECT_TRUE(has_line(garden, "            file: asset_server.load::<RawAssetBytes>(\"splats/garden.ply\"),"));
+  EXPECT_TRUE(has_line(garden, "            format: SplatFileFormat::Ply,"));
+  EXPECT_TRUE(has_line(splat_block_for("splats/cloud.bin"), "            format: SplatFileFormat::Ply,"));
   EXPECT_TRUE(has_line(splat_block_for(std::nullopt), "        commands.entity(entity).insert(splat_placeholder());"));
+  EXPECT_TRUE(has_line(statue, "                SplatFileFormat::Splat => Some(parse_splat_bytes(&file.0)),"));
+  EXPECT_TRUE(has_line(statue, "                SplatFileFormat::Ply => parse_ply_gs(&file.0),"));
 }
 
 TEST(SplatSection, ConicAndShaderRegistration) {
@@ -305,7 +319,11 @@ TEST(SplatSection, ConicAndShaderRegistration) {
   EXPECT_TRUE(has_line(text, "        let main = shaders.add(Shader::from_wgsl(SPLAT_SHADER_SRC, \"splat.wgsl\"));"));
   EXPECT_TRUE(has_line(text, "        let prepass = shaders.add(Shader::from_wgsl(SPLAT_PREPASS_SRC, \"splat_prepass.wgsl\"));"));
   EXPECT_TRUE(has_line(text, "        let count = data.positions.len().min(200_000);"));
-  EXPECT_TRUE(has_line(text, "        if last.distance(camera_position) < 0.05 {"));
+  EXPECT_TRUE(has_line(text, "        if last.distance(camera_position) < 0.05 && arrived.is_empty() {"));
+  // With several cameras, the active one drawn first.
+  EXPECT_TRUE(has_line(text, "    let Some((_, camera)) = splat_view_camera(cameras.iter()) else {"));
+  EXPECT_TRUE(has_line(text, "        .filter(|(camera, _)| camera.is_active)"));
+  EXPECT_TRUE(has_line(text, "        .min_by_key(|(camera, _)| camera.order)"));
 }
 
 // ---- custom shaders ----
@@ -347,17 +365,34 @@ TEST(AnimationSection, OneArmPerAnimatedEntity) {
   EXPECT_TRUE(has_line(text, "    \"Mill\","));
   EXPECT_EQ(text.find("Ghost"), std::string::npos);
   EXPECT_TRUE(has_line(text, "            \"Hero\" => {"));
+  // Clips blend at full weight; the speed goes to the playing animation.
   EXPECT_TRUE(has_line(
-      text, "                let node_run_fast = graph.add_clip(asset_server.load(\"models/hero.glb#Animation2\"), 1.250_f32, graph.root);"));
+      text, "                let node_run_fast = graph.add_clip(asset_server.load(\"models/hero.glb#Animation2\"), 1.0, graph.root);"));
   EXPECT_TRUE(has_line(
-      text, "                let node_idle = graph.add_clip(asset_server.load(\"models/hero.glb#Animation0\"), 1.000_f32, graph.root);"));
+      text, "                let node_idle = graph.add_clip(asset_server.load(\"models/hero.glb#Animation0\"), 1.0, graph.root);"));
   // The player's set drives its animations: nothing starts on its own.
   EXPECT_TRUE(has_line(text, "                    GltfAnimPending(vec![]),"));
-  EXPECT_TRUE(has_line(text, "                    idle: Some(node_idle),"));
-  EXPECT_TRUE(has_line(text, "                    walk: Some(node_run_fast),"));
+  EXPECT_TRUE(has_line(text, "                    idle: Some((node_idle, 1.000_f32)),"));
+  EXPECT_TRUE(has_line(text, "                    walk: Some((node_run_fast, 1.250_f32)),"));
   EXPECT_TRUE(has_line(text, "                    jump: None,"));
-  EXPECT_TRUE(has_line(text, "                    GltfAnimPending(vec![(node_spin, true), (node_once, false)]),"));
+  EXPECT_TRUE(has_line(text, "                    GltfAnimPending(vec![(node_spin, true, 1.000_f32), (node_once, false, 1.000_f32)]),"));
+  EXPECT_TRUE(has_line(text, "            animation.set_speed(speed);"));
   EXPECT_EQ(count_lines(text, "                commands.entity(root_entity).insert(PlayerAnimNodes {"), 1u);
+}
+
+TEST(AnimationSection, NamesThatCleanAlikeGetDistinctVariables) {
+  const std::string text = gen_gltf_animation_section(parse(R"((entities: [(
+      name: Some("Bot"), mesh_path: Some("bot.glb"),
+      player_controller: Some((mode: "ThirdPerson", speed: 1.0, sprint_speed: 2.0, jump_height: 1.0,
+                               anim_idle: "Run-Fast", anim_walk: "run fast")),
+      gltf_animations: [(name: "run fast", gltf_index: 0, speed: 2.0), (name: "Run-Fast", gltf_index: 1),
+                        (name: "run_fast", gltf_index: 2)])]))")
+                                                        .entities);
+  EXPECT_TRUE(has_line(text, "                let node_run_fast = graph.add_clip(asset_server.load(\"bot.glb#Animation0\"), 1.0, graph.root);"));
+  EXPECT_TRUE(has_line(text, "                let node_run_fast_2 = graph.add_clip(asset_server.load(\"bot.glb#Animation1\"), 1.0, graph.root);"));
+  EXPECT_TRUE(has_line(text, "                let node_run_fast_3 = graph.add_clip(asset_server.load(\"bot.glb#Animation2\"), 1.0, graph.root);"));
+  EXPECT_TRUE(has_line(text, "                    idle: Some((node_run_fast_2, 1.000_f32)),"));
+  EXPECT_TRUE(has_line(text, "                    walk: Some((node_run_fast, 2.000_f32)),"));
 }
 
 TEST(AnimationSection, WithoutAnAnimatableEntityOnlyTheDeclaredFormRemains) {

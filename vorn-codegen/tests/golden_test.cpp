@@ -36,6 +36,8 @@ const GoldenCase golden_cases[] = {
     {"empty", "Empty Scene", "en"},
     {"three_entities", "My Cool_Game", "fr"},
     {"every_branch", "Every Branch", "en"},
+    // A name that is no crate identifier: a leading digit, quotes, an accent.
+    {"awkward_input", "3D \"Quoted\" Été", "fr"},
 };
 
 // Binary icons and copied crates are checked elsewhere; everything else is pinned.
@@ -185,6 +187,7 @@ const GoldenCase parse_cases[] = {
     golden_cases[0],
     golden_cases[1],
     golden_cases[2],
+    golden_cases[3],
     {"every_branch", "Every Branch", "fr"},
     {"every_branch", "Every Branch", "vi"},
     {"every_branch", "Every Branch", "ja"},

@@ -223,7 +223,9 @@ TEST_F(ProjectIcons, UnreadableSourcesAreImageErrors) {
   const fs::path text = root_ / "notes.png";
   write_text(text, "just some text, not an image\n");
   const fs::path missing = root_ / "missing.png";
-  for (const fs::path& source : {text, missing}) {
+  const fs::path folder = root_ / "icons";  // a folder opens but cannot be read
+  fs::create_directories(folder);
+  for (const fs::path& source : {text, missing, folder}) {
     const auto result = set_project_icons(root_, source);
     ASSERT_FALSE(result.has_value()) << source;
     EXPECT_EQ(result.error().kind, CodegenError::Kind::Image);

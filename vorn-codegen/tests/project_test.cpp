@@ -244,12 +244,39 @@ TEST_F(Export, AMissingIconFallsBackToPlaceholders) {
   EXPECT_TRUE(fs::is_regular_file(out / "assets/app_icon.ico"));
   EXPECT_TRUE(fs::is_regular_file(out / "android_res/res/mipmap-mdpi/ic_launcher.png"));
 
+  // Sources that exist but are no image, a folder included, are ignored the same way.
   write_file(dir / "not-an-image.png", "hello");
-  c.icon_path = (dir / "not-an-image.png").string();
-  ::testing::internal::CaptureStderr();
-  run(c);
-  EXPECT_TRUE(::testing::internal::GetCapturedStderr().starts_with(
-      "[codegen] Icône ignorée (Erreur image : impossible d'ouvrir "));
+  fs::create_directories(dir / "icon-folder");
+  for (const char* source : {"not-an-image.png", "icon-folder"}) {
+    c.icon_path = (dir / source).string();
+    ::testing::internal::CaptureStderr();
+    run(c);
+    const std::string notice = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(notice.starts_with("[codegen] Icône ignorée (Erreur image : impossible d'ouvrir " + *c.icon_path +
+                                   " : "))
+        << notice;
+    EXPECT_TRUE(notice.ends_with(") — placeholders utilisés\n")) << notice;
+  }
+}
+
+TEST_F(Export, PhysicsComesFromTheCopyOrFromTheRegistry) {
+  scene(R"((entities: [(collider: Some((shape: Sphere(radius: 1.0), body_type: Static, is_sensor: false,
+                                          memberships: 1, filters: 4294967295)))]))");
+  ProjectFiles files = run(config());
+  EXPECT_EQ(files.avian, AvianSource::Registry);
+  EXPECT_NE(read_file(out / "Cargo.toml").find("\navian3d = { version = \"0.5.0-rc.1\", features = [\"3d\"] }\n"),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(out / "vendor/avian3d"));
+
+  write_file(dir / "crates/avian3d/Cargo.toml", "[package]\nname = \"avian3d\"\n");
+  files = run(config());
+  EXPECT_EQ(files.avian, AvianSource::Vendored);
+  EXPECT_NE(read_file(out / "Cargo.toml").find("\navian3d = { path = \"vendor/avian3d\", features = [\"3d\"] }\n"),
+            std::string::npos);
+
+  scene(empty_scene);
+  EXPECT_EQ(run(config()).avian, AvianSource::None);
+  EXPECT_EQ(read_file(out / "Cargo.toml").find("avian3d"), std::string::npos);
 }
 
 TEST(CopyDirAll, CopiesEveryFileAndFolder) {
@@ -268,10 +295,38 @@ TEST(CopyDirAll, CopiesEveryFileAndFolder) {
   EXPECT_EQ(read_file(dir / "dst/other"), "kept");
   EXPECT_TRUE(fs::is_directory(dir / "dst/empty"));
 
+  // Outside the listing's tree, a link to a file is copied as that file.
+  write_file(dir / "shared/logo.png", "logo");
+  fs::create_symlink(dir / "shared/logo.png", dir / "src/logo.png");
+  const auto with_link = copy_dir_all(dir / "src", dir / "dst3");
+  ASSERT_TRUE(with_link);
+  EXPECT_EQ(*with_link, 4u);
+  EXPECT_FALSE(fs::is_symlink(dir / "dst3/logo.png"));
+  EXPECT_EQ(read_file(dir / "dst3/logo.png"), "logo");
+
   const auto missing = copy_dir_all(dir / "nothing", dir / "dst2");
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().kind, CodegenError::Kind::Io);
   EXPECT_NE(missing.error().detail.find("No such file or directory (os error 2)"), std::string::npos);
+}
+
+TEST(CopyDirAll, FollowsLinksToFoldersButNotIntoALoop) {
+  TestDir dir;
+  write_file(dir / "library/textures/stone.png", "stone");
+  write_file(dir / "assets/models/hero.glb", "hero");
+  fs::create_directory_symlink(dir / "library/textures", dir / "assets/textures");  // a shared folder
+  fs::create_directory_symlink(dir / "assets", dir / "assets/models/back");          // back up the tree
+  fs::create_directory_symlink(dir / "assets/models", dir / "assets/models/self");   // to itself
+  fs::create_symlink(dir / "gone", dir / "assets/dangling");                         // to nothing
+  const auto copied = copy_dir_all(dir / "assets", dir / "game/assets");
+  ASSERT_TRUE(copied) << copied.error().display();
+  EXPECT_EQ(*copied, 2u);
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(dir / "game/assets/textures")));
+  EXPECT_EQ(read_file(dir / "game/assets/textures/stone.png"), "stone");
+  EXPECT_EQ(read_file(dir / "game/assets/models/hero.glb"), "hero");
+  EXPECT_FALSE(fs::exists(dir / "game/assets/models/back"));
+  EXPECT_FALSE(fs::exists(dir / "game/assets/models/self"));
+  EXPECT_FALSE(fs::exists(dir / "game/assets/dangling"));
 }
 
 TEST(ExtractUserDeps, KeepsTheDependencyLinesOnly) {

@@ -75,10 +75,16 @@ TEST(RustFixed, RoundsTheExactBinaryValueTiesToEven) {
   for (const auto& c : cases) EXPECT_EQ(fixed(c.value, c.decimals), c.text) << c.value << " to " << c.decimals;
 }
 
-TEST(RustFixed, FormatWrapperFollowsTheRustFormatString) {
-  EXPECT_EQ(fmt::format("{:.3}_f32", F32{1.5f}), "1.500_f32");
-  EXPECT_EQ(fmt::format("{:.6}, {:.1}", F32{0.2f}, F32{-0.0f}), "0.200000, -0.0");
-  EXPECT_EQ(fmt::format("{}", F32{59.5078125f}), "59.507813");
+TEST(RustFixed, FormatWrapperPrintsATypedLiteral) {
+  EXPECT_EQ(fmt::format("{:.3}", F32{1.5f}), "1.500_f32");
+  EXPECT_EQ(fmt::format("{:.6}, {:.1}", F32{0.2f}, F32{-0.0f}), "0.200000_f32, -0.0_f32");
+  EXPECT_EQ(fmt::format("{}", F32{59.5078125f}), "59.507813_f32");
+  // Rust has no literal for these: "NaN_f32" or "inf_f32" would not compile.
+  constexpr float infinity = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(fmt::format("{:.3} {} {:.1}", F32{std::numeric_limits<float>::quiet_NaN()}, F32{infinity}, F32{-infinity}),
+            "f32::NAN f32::INFINITY f32::NEG_INFINITY");
+  EXPECT_EQ(f32_expr(0.5f, 3, ""), "0.500");
+  EXPECT_EQ(f32_expr(-infinity, 3, ""), "f32::NEG_INFINITY");
   std::string out = "x=";
   append_fixed(out, 2.25f, 1);
   EXPECT_EQ(out, "x=2.2");

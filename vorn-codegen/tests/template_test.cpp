@@ -27,22 +27,35 @@ TEST(ProjectNames, FollowTheirOwnRules) {
   const struct {
     const char* project;
     const char* package;
-    const char* library;
-    const char* crate;
+    const char* crate;  // the library name too
+    const char* binary;
   } cases[] = {
-      {"My Cool_Game", "my-cool-game", "my_cool_game", "my_cool_game"},
-      {"My Cool-Game", "my-cool-game", "my_cool_game", "my_cool_game"},
-      {"My Game", "my-game", "my_game", "my_game"},
+      {"My Cool_Game", "my-cool-game", "my_cool_game", "my-cool-game"},
+      {"My Cool-Game", "my-cool-game", "my_cool_game", "my-cool-game"},
+      {"My Game", "my-game", "my_game", "my-game"},
       {"game", "game", "game", "game"},
-      // Unicode lower case keeps non-ASCII letters; final sigma and dotted I follow Unicode.
-      {"ÉTÉ ΟΔΟΣ", "été-οδος", "été_οδος", "été_οδος"},
-      {"İ", "i\u0307", "i\u0307", "i\u0307"},
-      {"a.b", "a.b", "a.b", "a.b"},
+      // Unicode lower case keeps non-ASCII letters in the package name; final sigma and dotted I
+      // follow Unicode. The crate identifier is ASCII: rustc refuses other names for dependencies.
+      {"ÉTÉ ΟΔΟΣ", "été-οδος", "ete_____", "été-οδος"},
+      {"İ", "i\u0307", "i_", "i-"},
+      {"日本", "日本", "game", "日本"},
+      // Cargo refuses a leading digit and punctuation; the binary keeps the name the play route
+      // looks for where a file name can hold it.
+      {"a.b", "a-b", "a_b", "a-b"},
+      {"3D Game", "_3d-game", "_3d_game", "3d-game"},
+      {"Say \"Hi\"", "say--hi-", "say__hi_", "say--hi-"},
+      {"", "game", "game", "game"},
+      {"!!!", "game", "game", "game"},
+      // Names the binary could not call unambiguously.
+      {"Bevy", "bevy", "bevy_game", "bevy"},
+      {"Fn", "fn", "fn_game", "fn"},
+      {"Build", "build", "build", "build-game"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(package_name(c.project), c.package) << c.project;
-    EXPECT_EQ(library_name(c.project), c.library) << c.project;
+    EXPECT_EQ(library_name(c.project), c.crate) << c.project;
     EXPECT_EQ(crate_identifier(c.project), c.crate) << c.project;
+    EXPECT_EQ(binary_name(c.project), c.binary) << c.project;
   }
 }
 
@@ -138,9 +151,12 @@ TEST(LibRs, EveryRegistrationInOrder) {
             "        .add_systems(Update, gen::gameplay::particle_system)\n"
             "        .add_systems(Startup, gen::gameplay::auto_load_startup.before(gen::scene::setup_scene))\n"
             "        .add_systems(Update, gen::gameplay::navigation_system)\n"
+            "        .add_plugins(gen::gameplay::RawAssetBytesPlugin)\n"
             "        .add_systems(Startup, gen::gameplay::setup_terrain.after(gen::scene::setup_scene))\n"
+            "        .add_systems(Update, gen::gameplay::build_pending_terrains)\n"
             "        .add_systems(Startup, gen::gameplay::setup_splat.after(gen::scene::setup_scene))\n"
             "        .add_systems(bevy::app::Update, gen::gameplay::update_splat_billboards)\n"
+            "        .add_systems(Update, gen::gameplay::load_pending_splats)\n"
             "        .init_state::<AppState>()\n"
             "        .insert_state(AppState::Play)\n"
             "        .add_systems(Startup, gen::gameplay::apply_custom_shader_0.after(gen::scene::setup_scene))\n"
@@ -176,6 +192,34 @@ TEST(LibRs, GameStates) {
   // A configuration without states declares no enum.
   f.game_states = motor::GameStatesConfig{{}, "Play"};
   EXPECT_EQ(lib_rs("Game", f, {}, {}, "en").find("AppState"), std::string::npos);
+}
+
+TEST(LibRs, StateNamesBecomeDistinctVariants) {
+  const struct {
+    std::vector<std::string> states;
+    std::string initial;
+    std::string variants;  // the enum's body
+    std::string start;     // the insert_state argument
+  } cases[] = {
+      // Spaces, quotes and a leading digit; a keyword is written raw, `self` cannot be.
+      {{"Main Menu", "Game \"Over\"", "2nd Level", "match", "self"},
+       "2nd Level",
+       "    Main_Menu,\n    Game__Over_,\n    #[default]\n    _2nd_Level,\n    r#match,\n    self_,\n",
+       "_2nd_Level"},
+      // The same name twice, and names that clean to the same identifier: one default only.
+      {{"Play", "Play", "a b", "a-b"}, "Play", "    #[default]\n    Play,\n    Play_2,\n    a_b,\n    a_b_2,\n", "Play"},
+      // An initial state that is not listed: the first state starts.
+      {{"Menu", "Play"}, "Credits", "    #[default]\n    Menu,\n    Play,\n", "Menu"},
+      // A name with nothing usable.
+      {{"", "_"}, "_", "    State,\n    #[default]\n    State_2,\n", "State_2"},
+  };
+  for (const auto& c : cases) {
+    SceneFeatures f;
+    f.game_states = motor::GameStatesConfig{c.states, c.initial};
+    const std::string lib = lib_rs("Game", f, {}, {}, "en");
+    EXPECT_NE(lib.find("pub enum AppState {\n" + c.variants + "}\n"), std::string::npos) << lib;
+    EXPECT_NE(lib.find("        .insert_state(AppState::" + c.start + ")\n"), std::string::npos) << lib;
+  }
 }
 
 TEST(LibRs, HookWiring) {

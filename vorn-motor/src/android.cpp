@@ -1,12 +1,12 @@
 #include <vorn/motor/android.hpp>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <ranges>
+
+#include <vorn/base/directory.hpp>
+#include <vorn/base/path.hpp>
+#include <vorn/base/text.hpp>
 
 namespace vorn::motor::android {
 namespace {
@@ -14,21 +14,6 @@ namespace {
 // The Android SDK's standard debug key.
 constexpr std::string_view debug_password = "android";
 constexpr std::string_view debug_alias = "androiddebugkey";
-
-std::string join(std::string_view dir, std::string_view name) {
-  if (dir.empty()) return std::string(name);
-  std::string joined(dir);
-  if (!joined.ends_with('/')) joined += '/';
-  joined += name;
-  return joined;
-}
-
-std::string_view trim(std::string_view text) {
-  constexpr std::string_view blanks = " \t\r\n\f\v";
-  const auto first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 std::vector<std::string_view> lines_with_ends(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -41,10 +26,10 @@ std::vector<std::string_view> lines_with_ends(std::string_view text) {
   return lines;
 }
 
-bool is_table_header(std::string_view line) { return trim(line).starts_with('['); }
-bool is_blank(std::string_view line) { return trim(line).empty(); }
+bool is_table_header(std::string_view line) { return base::text::trim(line).starts_with('['); }
+bool is_blank(std::string_view line) { return base::text::trim(line).empty(); }
 bool is_blank_or_comment(std::string_view line) {
-  return is_blank(line) || trim(line).starts_with('#');
+  return is_blank(line) || base::text::trim(line).starts_with('#');
 }
 
 void drop_trailing_blank_lines(std::vector<std::string_view>& kept) {
@@ -78,7 +63,7 @@ std::string home_directory(const EnvLookup& env) {
 }
 
 std::string default_debug_keystore_path(const EnvLookup& env) {
-  return join(join(home_directory(env), ".android"), "debug.keystore");
+  return base::join_path(base::join_path(home_directory(env), ".android"), "debug.keystore");
 }
 
 std::vector<std::string> debug_keystore_generation_args(const std::string& keystore) {
@@ -93,7 +78,7 @@ std::optional<std::string> without_signing_section(std::string_view manifest) {
   std::vector<std::string_view> kept;
   bool removed = false;
   for (std::size_t i = 0; i < lines.size();) {
-    const auto line = trim(lines[i]);
+    const auto line = base::text::trim(lines[i]);
     if (line.starts_with(signing_marker)) {
       removed = true;
       drop_trailing_blank_lines(kept);
@@ -137,7 +122,7 @@ std::vector<std::string> apk_build_args(bool release) {
 }
 
 std::string package_dir(std::string_view project_root, bool release) {
-  return join(join(join(project_root, "target"), release ? "release" : "debug"), "apk");
+  return base::join_path(base::join_path(base::join_path(project_root, "target"), release ? "release" : "debug"), "apk");
 }
 
 bool has_apk_extension(std::string_view file_name) {
@@ -148,23 +133,19 @@ bool has_apk_extension(std::string_view file_name) {
 
 std::optional<std::string> find_last_apk(std::string_view project_root, bool release) {
   const auto dir_path = package_dir(project_root, release);
-  DIR* dir = ::opendir(dir_path.c_str());
-  if (dir == nullptr) return std::nullopt;
+  auto dir = base::Directory::open(dir_path);
+  if (!dir) return std::nullopt;
   std::optional<std::string> newest;
   Stamp newest_stamp;
-  while (const dirent* entry = ::readdir(dir)) {
-    if (!has_apk_extension(entry->d_name)) continue;
+  while (const auto name = dir->next()) {
+    if (!has_apk_extension(*name)) continue;
     Stamp stamp;
-    struct stat info {};
-    if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
-      stamp = Stamp{true, info.st_mtim};
-    }
+    if (const auto info = dir->entry_status(*name)) stamp = Stamp{true, info->st_mtim};
     if (!newest || not_older(stamp, newest_stamp)) {
-      newest = join(dir_path, entry->d_name);
+      newest = base::join_path(dir_path, *name);
       newest_stamp = stamp;
     }
   }
-  ::closedir(dir);
   return newest;
 }
 

@@ -3,8 +3,6 @@
 #include "vorn/motor/json.hpp"
 #include "vorn/motor/json_writer.hpp"
 
-#include <charconv>
-#include <cmath>
 #include <span>
 
 #include <fmt/format.h>
@@ -227,56 +225,9 @@ Result<std::size_t> variant_of(const bj::value& name_value) {
 
 }  // namespace
 
-void append_f32(std::string& out, float value) {
-  if (!std::isfinite(value)) {
-    out += "null";
-    return;
-  }
-  // Shortest round-trip digits and exponent, then laid out the way JSON numbers usually are:
-  // plain decimals for moderate magnitudes, "de-7" style otherwise.
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
-  std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-  if (text.front() == '-') {
-    out += '-';
-    text.remove_prefix(1);
-  }
-  const auto e = text.find('e');
-  std::string digits;
-  for (char c : text.substr(0, e)) {
-    if (c != '.') digits += c;
-  }
-  int exponent = 0;
-  const auto exponent_text = text.substr(e + 1);
-  std::from_chars(exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0),
-                  exponent_text.data() + exponent_text.size(), exponent);
-  if (digits == "0") {
-    out += "0.0";
-    return;
-  }
-  const int length = static_cast<int>(digits.size());
-  const int point = exponent + 1;  // digits before the decimal point
-  if (point >= length && point <= 13) {
-    out += digits;
-    out.append(static_cast<std::size_t>(point - length), '0');
-    out += ".0";
-  } else if (point > 0 && point <= 13) {
-    out += digits.substr(0, static_cast<std::size_t>(point));
-    out += '.';
-    out += digits.substr(static_cast<std::size_t>(point));
-  } else if (point > -6 && point <= 0) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-point), '0');
-    out += digits;
-  } else {
-    out += digits.front();
-    if (length > 1) {
-      out += '.';
-      out += digits.substr(1);
-    }
-    out += fmt::format("e{}", exponent);
-  }
-}
+// Laid out the way JSON numbers usually are: plain decimals for moderate magnitudes,
+// "de-7" style otherwise.
+void append_f32(std::string& out, float value) { json::append_shortest(out, value, {13, -6}); }
 
 std::string to_json(const EditorToGame& message) {
   std::string out = "{\"type\":";

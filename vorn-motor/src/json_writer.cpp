@@ -2,8 +2,11 @@
 
 #include "vorn/motor/base64.hpp"
 
+#include <vorn/base/utf8.hpp>
+
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace vorn::motor::json {
 namespace {
@@ -17,42 +20,6 @@ constexpr std::array<bool, 256> special = [] {
   table['\\'] = true;
   return table;
 }();
-
-constexpr std::string_view replacement_char = "\xEF\xBF\xBD";
-
-bool in_range(unsigned char byte, unsigned char low, unsigned char high) {
-  return byte >= low && byte <= high;
-}
-
-// Length of the well-formed UTF-8 sequence at `p`, or 0 with `invalid` set to the length of the
-// maximal invalid prefix (at least 1) to replace.
-std::size_t utf8_sequence(const unsigned char* p, std::size_t available, std::size_t& invalid) {
-  unsigned char lead = p[0];
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // range of the second byte
-  if (in_range(lead, 0xC2, 0xDF)) {
-    length = 2;
-  } else if (in_range(lead, 0xE0, 0xEF)) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;  // no UTF-16 surrogates
-  } else if (in_range(lead, 0xF0, 0xF4)) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-  } else {
-    invalid = 1;
-    return 0;
-  }
-  std::size_t i = 1;
-  for (; i < length && i < available; ++i) {
-    bool ok = i == 1 ? in_range(p[i], low, high) : in_range(p[i], 0x80, 0xBF);
-    if (!ok) break;
-  }
-  if (i == length) return length;
-  invalid = i;
-  return 0;
-}
 
 void append_escape(std::string& out, unsigned char byte) {
   switch (byte) {
@@ -77,6 +44,58 @@ void append_integer(std::string& out, Integer value) {
   out.append(digits, end);
 }
 
+// Shortest round-trip digits of the type's own precision, laid out by `layout`.
+template <class Number>
+void append_shortest_number(std::string& out, Number value, DecimalLayout layout) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  char buffer[40];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+  std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+  if (text.front() == '-') {
+    out += '-';
+    text.remove_prefix(1);
+  }
+  const auto e = text.find('e');
+  std::string digits;
+  for (char c : text.substr(0, e)) {
+    if (c != '.') digits += c;
+  }
+  int exponent = 0;
+  const auto exponent_text = text.substr(e + 1);
+  std::from_chars(exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0),
+                  exponent_text.data() + exponent_text.size(), exponent);
+  if (digits == "0") {
+    out += "0.0";
+    return;
+  }
+  const int length = static_cast<int>(digits.size());
+  const int point = exponent + 1;  // digits before the decimal point
+  if (point >= length && point <= layout.max_point) {
+    out += digits;
+    out.append(static_cast<std::size_t>(point - length), '0');
+    out += ".0";
+  } else if (point > 0 && point <= layout.max_point) {
+    out += digits.substr(0, static_cast<std::size_t>(point));
+    out += '.';
+    out += digits.substr(static_cast<std::size_t>(point));
+  } else if (point > layout.min_point && point <= 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-point), '0');
+    out += digits;
+  } else {
+    out += digits.front();
+    if (length > 1) {
+      out += '.';
+      out += digits.substr(1);
+    }
+    out += 'e';
+    append_integer(out, exponent);
+  }
+}
+
 }  // namespace
 
 void append_quoted(std::string& out, std::string_view text) {
@@ -96,20 +115,22 @@ void append_quoted(std::string& out, std::string_view text) {
       append_escape(out, bytes[i]);
       ++i;
     } else {
-      std::size_t invalid = 0;
-      std::size_t length = utf8_sequence(bytes + i, size - i, invalid);
-      if (length != 0) {
-        out.append(text.data() + i, length);
-        i += length;
-      } else {
-        out += replacement_char;
-        i += invalid;
-      }
+      const auto decoded = base::utf8::decode(text, i);
+      out.append(decoded.valid ? text.substr(i, decoded.length) : base::utf8::replacement_bytes);
+      i += decoded.length;
     }
     run_start = i;
   }
   out.append(text.data() + run_start, size - run_start);
   out += '"';
+}
+
+void append_shortest(std::string& out, double value, DecimalLayout layout) {
+  append_shortest_number(out, value, layout);
+}
+
+void append_shortest(std::string& out, float value, DecimalLayout layout) {
+  append_shortest_number(out, value, layout);
 }
 
 std::string quoted(std::string_view text) {

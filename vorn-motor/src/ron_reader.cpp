@@ -3,9 +3,10 @@
 
 #include <fmt/format.h>
 
+#include <vorn/base/utf8.hpp>
+
 #include <algorithm>
 
-#include "utf8.hpp"
 
 namespace vorn::motor {
 
@@ -52,7 +53,7 @@ bool RonReader::fail_expected(std::string_view what_text, std::string_view subje
   if (at_end()) return fail(fmt::format("expected {}, found end of text", what));
   const unsigned char c = byte_at(pos_);
   if (c >= 0x80) {
-    const std::size_t length = utf8::sequence_length(text_, pos_);
+    const std::size_t length = base::utf8::sequence_length(text_, pos_);
     if (length == 0) return fail("invalid UTF-8");
     return fail(fmt::format("expected {}, found `{}`", what, text_.substr(pos_, length)));
   }
@@ -111,7 +112,7 @@ bool RonReader::skip_line_comment() {
       ++pos_;
       continue;
     }
-    const std::size_t length = utf8::sequence_length(text_, pos_);
+    const std::size_t length = base::utf8::sequence_length(text_, pos_);
     if (length == 0) return fail("invalid UTF-8");
     pos_ += length;
   }
@@ -133,7 +134,7 @@ bool RonReader::skip_block_comment() {
     } else if (c < 0x80) {
       ++pos_;
     } else {
-      const std::size_t length = utf8::sequence_length(text_, pos_);
+      const std::size_t length = base::utf8::sequence_length(text_, pos_);
       if (length == 0) return fail("invalid UTF-8");
       pos_ += length;
     }

@@ -1,7 +1,8 @@
 // String literals: quoted strings with escapes, raw strings, and (for skipping) chars and byte strings.
 #include <fmt/format.h>
 
-#include "utf8.hpp"
+#include <vorn/base/utf8.hpp>
+
 #include "vorn/motor/ron.hpp"
 
 namespace vorn::motor {
@@ -57,7 +58,7 @@ bool RonReader::scan_quoted(std::string* out, bool bytes) {
       if (!scan_escape(out, bytes)) return false;
       continue;
     }
-    const std::size_t length = utf8::sequence_length(text_, pos_);
+    const std::size_t length = base::utf8::sequence_length(text_, pos_);
     if (length == 0) return fail("invalid UTF-8");
     if (out) out->append(text_.substr(pos_, length));
     pos_ += length;
@@ -84,7 +85,7 @@ bool RonReader::scan_raw(std::string* out) {
     } else if (c < 0x80) {
       ++pos_;
     } else {
-      const std::size_t length = utf8::sequence_length(text_, pos_);
+      const std::size_t length = base::utf8::sequence_length(text_, pos_);
       if (length == 0) return fail("invalid UTF-8");
       pos_ += length;
     }
@@ -169,7 +170,7 @@ bool RonReader::scan_unicode_escape(std::string* out) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
     }
   }
-  if (out) utf8::append(*out, cp);
+  if (out) base::utf8::append(*out, cp);
   return true;
 }
 
@@ -184,7 +185,7 @@ bool RonReader::scan_char() {
   } else if (c < 0x80) {
     ++pos_;
   } else {
-    const std::size_t length = utf8::sequence_length(text_, pos_);
+    const std::size_t length = base::utf8::sequence_length(text_, pos_);
     if (length == 0) return fail("invalid UTF-8");
     pos_ += length;
   }

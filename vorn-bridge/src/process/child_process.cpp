@@ -1,4 +1,4 @@
-#include "child_process.hpp"
+#include "process/child_process.hpp"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -11,17 +11,13 @@
 #include <map>
 #include <thread>
 
-#include <fmt/format.h>
+#include <vorn/base/file_io.hpp>
+#include <vorn/base/os_error.hpp>
 
 extern char** environ;
 
 namespace vorn::bridge {
 namespace {
-
-void close_fd(int& fd) {
-  if (fd >= 0) ::close(fd);
-  fd = -1;
-}
 
 ExitStatus decode(int status) {
   ExitStatus result;
@@ -52,8 +48,8 @@ std::vector<std::string> merged_environment(const SpawnOptions& options) {
 
 // The parent's ends of the pipes, and what the child gets, for one stream.
 struct StreamPlan {
-  int child_fd = -1;   // dup2'ed onto the standard stream
-  int parent_fd = -1;  // kept by the Child
+  base::UniqueFd child_fd;   // dup2'ed onto the standard stream
+  base::UniqueFd parent_fd;  // kept by the Child
 };
 
 std::expected<StreamPlan, int> plan_stream(const StreamSetup& setup, bool is_input) {
@@ -61,26 +57,27 @@ std::expected<StreamPlan, int> plan_stream(const StreamSetup& setup, bool is_inp
     case StreamSetup::Kind::inherit:
       return StreamPlan{};
     case StreamSetup::Kind::null: {
-      const int fd = ::open("/dev/null", (is_input ? O_RDONLY : O_WRONLY) | O_CLOEXEC);
-      if (fd < 0) return std::unexpected(errno);
-      return StreamPlan{fd, -1};
+      base::UniqueFd fd(::open("/dev/null", (is_input ? O_RDONLY : O_WRONLY) | O_CLOEXEC));
+      if (!fd) return std::unexpected(errno);
+      return StreamPlan{std::move(fd), {}};
     }
     case StreamSetup::Kind::pipe: {
-      int ends[2];
-      if (::pipe2(ends, O_CLOEXEC) != 0) return std::unexpected(errno);
-      return is_input ? StreamPlan{ends[0], ends[1]} : StreamPlan{ends[1], ends[0]};
+      base::Pipe pipe;
+      if (const int error = base::make_pipe(pipe); error != 0) return std::unexpected(error);
+      if (is_input) return StreamPlan{std::move(pipe.read_end), std::move(pipe.write_end)};
+      return StreamPlan{std::move(pipe.write_end), std::move(pipe.read_end)};
     }
     case StreamSetup::Kind::file: {
       const int flags = is_input ? O_RDONLY
                                  : O_WRONLY | O_CREAT | (setup.append ? O_APPEND : O_TRUNC);
-      const int fd = ::open(setup.file.c_str(), flags | O_CLOEXEC, 0644);
-      if (fd < 0) return std::unexpected(errno);
-      return StreamPlan{fd, -1};
+      base::UniqueFd fd(::open(setup.file.c_str(), flags | O_CLOEXEC, 0644));
+      if (!fd) return std::unexpected(errno);
+      return StreamPlan{std::move(fd), {}};
     }
     case StreamSetup::Kind::descriptor: {
-      const int fd = ::fcntl(setup.fd, F_DUPFD_CLOEXEC, 0);
-      if (fd < 0) return std::unexpected(errno);
-      return StreamPlan{fd, -1};
+      base::UniqueFd fd(::fcntl(setup.fd, F_DUPFD_CLOEXEC, 0));
+      if (!fd) return std::unexpected(errno);
+      return StreamPlan{std::move(fd), {}};
     }
   }
   return StreamPlan{};
@@ -88,35 +85,22 @@ std::expected<StreamPlan, int> plan_stream(const StreamSetup& setup, bool is_inp
 
 }  // namespace
 
-std::string os_error_text(int error_number) {
-  return fmt::format("{} (os error {})", std::strerror(error_number), error_number);
-}
-
 Child::Child(Child&& other) noexcept
     : pid_(std::exchange(other.pid_, -1)),
       reaped_(std::exchange(other.reaped_, true)),
-      stdin_fd_(std::exchange(other.stdin_fd_, -1)),
-      stdout_fd_(std::exchange(other.stdout_fd_, -1)),
-      stderr_fd_(std::exchange(other.stderr_fd_, -1)) {}
+      stdin_fd_(std::move(other.stdin_fd_)),
+      stdout_fd_(std::move(other.stdout_fd_)),
+      stderr_fd_(std::move(other.stderr_fd_)) {}
 
 Child& Child::operator=(Child&& other) noexcept {
   if (this != &other) {
-    close_fd(stdin_fd_);
-    close_fd(stdout_fd_);
-    close_fd(stderr_fd_);
     pid_ = std::exchange(other.pid_, -1);
     reaped_ = std::exchange(other.reaped_, true);
-    stdin_fd_ = std::exchange(other.stdin_fd_, -1);
-    stdout_fd_ = std::exchange(other.stdout_fd_, -1);
-    stderr_fd_ = std::exchange(other.stderr_fd_, -1);
+    stdin_fd_ = std::move(other.stdin_fd_);
+    stdout_fd_ = std::move(other.stdout_fd_);
+    stderr_fd_ = std::move(other.stderr_fd_);
   }
   return *this;
-}
-
-Child::~Child() {
-  close_fd(stdin_fd_);
-  close_fd(stdout_fd_);
-  close_fd(stderr_fd_);
 }
 
 std::expected<ExitStatus, std::string> Child::wait() {
@@ -125,7 +109,7 @@ std::expected<ExitStatus, std::string> Child::wait() {
     const pid_t done = ::waitpid(pid_, &status, 0);
     if (done == pid_) break;
     if (done < 0 && errno == EINTR) continue;
-    return std::unexpected(os_error_text(errno));
+    return std::unexpected(base::os_error_text(errno));
   }
   reaped_ = true;
   return decode(status);
@@ -135,15 +119,15 @@ std::expected<std::optional<ExitStatus>, std::string> Child::try_wait() {
   if (reaped_) return std::unexpected(std::string("child already reaped"));
   int status = 0;
   const pid_t done = ::waitpid(pid_, &status, WNOHANG);
-  if (done < 0) return std::unexpected(os_error_text(errno));
+  if (done < 0) return std::unexpected(base::os_error_text(errno));
   if (done == 0) return std::optional<ExitStatus>{};
   reaped_ = true;
   return std::optional<ExitStatus>{decode(status)};
 }
 
 std::expected<void, std::string> Child::kill(int signal_number) {
-  if (reaped_) return std::unexpected(os_error_text(ESRCH));
-  if (::kill(pid_, signal_number) != 0) return std::unexpected(os_error_text(errno));
+  if (reaped_) return std::unexpected(base::os_error_text(ESRCH));
+  if (::kill(pid_, signal_number) != 0) return std::unexpected(base::os_error_text(errno));
   return {};
 }
 
@@ -158,30 +142,21 @@ void Child::forget() {
 }
 
 std::expected<Child, std::string> spawn(const SpawnOptions& options) {
-  if (options.argv.empty()) return std::unexpected(os_error_text(EINVAL));
+  if (options.argv.empty()) return std::unexpected(base::os_error_text(EINVAL));
 
   StreamPlan plans[3];
   const StreamSetup* setups[3] = {&options.stdin_setup, &options.stdout_setup, &options.stderr_setup};
-  auto close_plans = [&] {
-    for (auto& plan : plans) {
-      close_fd(plan.child_fd);
-      close_fd(plan.parent_fd);
-    }
-  };
   for (int stream = 0; stream < 3; ++stream) {
     auto plan = plan_stream(*setups[stream], stream == 0);
-    if (!plan) {
-      close_plans();
-      return std::unexpected(os_error_text(plan.error()));
-    }
-    plans[stream] = *plan;
+    if (!plan) return std::unexpected(base::os_error_text(plan.error()));
+    plans[stream] = std::move(*plan);
   }
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   for (int stream = 0; stream < 3; ++stream) {
-    if (plans[stream].child_fd >= 0) {
-      posix_spawn_file_actions_adddup2(&actions, plans[stream].child_fd, stream);
+    if (plans[stream].child_fd) {
+      posix_spawn_file_actions_adddup2(&actions, plans[stream].child_fd.get(), stream);
     }
   }
   if (options.cwd) posix_spawn_file_actions_addchdir_np(&actions, options.cwd->c_str());
@@ -208,16 +183,14 @@ std::expected<Child, std::string> spawn(const SpawnOptions& options) {
   const int rc = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
-  for (auto& plan : plans) close_fd(plan.child_fd);
-  if (rc != 0) {
-    close_plans();
-    return std::unexpected(os_error_text(rc));
-  }
+  // The child has its copies now.
+  for (auto& plan : plans) plan.child_fd.reset();
+  if (rc != 0) return std::unexpected(base::os_error_text(rc));
   Child child;
   child.pid_ = pid;
-  child.stdin_fd_ = plans[0].parent_fd;
-  child.stdout_fd_ = plans[1].parent_fd;
-  child.stderr_fd_ = plans[2].parent_fd;
+  child.stdin_fd_ = std::move(plans[0].parent_fd);
+  child.stdout_fd_ = std::move(plans[1].parent_fd);
+  child.stderr_fd_ = std::move(plans[2].parent_fd);
   return child;
 }
 
@@ -227,16 +200,8 @@ std::expected<Completed, std::string> run_to_completion(SpawnOptions options) {
   auto child = spawn(options);
   if (!child) return std::unexpected(child.error());
   Completed completed;
-  auto drain = [](int fd, std::string& into) {
-    char chunk[8192];
-    for (;;) {
-      const ssize_t n = ::read(fd, chunk, sizeof chunk);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      into.append(chunk, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-  };
+  // What was read before a read error is kept, as with an early end of the stream.
+  auto drain = [](base::UniqueFd fd, std::string& into) { (void)base::read_all(fd.get(), into); };
   std::thread err_reader(drain, child->take_stderr(), std::ref(completed.err));
   drain(child->take_stdout(), completed.out);
   err_reader.join();

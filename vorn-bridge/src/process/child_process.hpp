@@ -11,10 +11,9 @@
 #include <utility>
 #include <vector>
 
-namespace vorn::bridge {
+#include <vorn/base/fd.hpp>
 
-// "No such file or directory (os error 2)": how system errors read in messages.
-std::string os_error_text(int error_number);
+namespace vorn::bridge {
 
 struct StreamSetup {
   enum class Kind { inherit, null, pipe, file, descriptor };
@@ -58,13 +57,13 @@ class Child {
   Child& operator=(Child&& other) noexcept;
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
-  ~Child();
+  ~Child() = default;
 
   pid_t pid() const { return pid_; }
-  // Pipe ends (-1 when the stream was not piped); the caller then owns and closes them.
-  int take_stdin() { return std::exchange(stdin_fd_, -1); }
-  int take_stdout() { return std::exchange(stdout_fd_, -1); }
-  int take_stderr() { return std::exchange(stderr_fd_, -1); }
+  // Pipe ends (none when the stream was not piped); the caller then owns them.
+  base::UniqueFd take_stdin() { return std::move(stdin_fd_); }
+  base::UniqueFd take_stdout() { return std::move(stdout_fd_); }
+  base::UniqueFd take_stderr() { return std::move(stderr_fd_); }
 
   // Blocks until the child ends.
   std::expected<ExitStatus, std::string> wait();
@@ -79,12 +78,12 @@ class Child {
   friend std::expected<Child, std::string> spawn(const SpawnOptions& options);
   pid_t pid_ = -1;
   bool reaped_ = false;
-  int stdin_fd_ = -1;
-  int stdout_fd_ = -1;
-  int stderr_fd_ = -1;
+  base::UniqueFd stdin_fd_;
+  base::UniqueFd stdout_fd_;
+  base::UniqueFd stderr_fd_;
 };
 
-// Starts the child; the error is the system's text (os_error_text).
+// Starts the child; the error is the system's text (base::os_error_text).
 std::expected<Child, std::string> spawn(const SpawnOptions& options);
 
 // What a child printed, for short commands run to completion.

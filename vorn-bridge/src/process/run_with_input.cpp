@@ -1,4 +1,4 @@
-#include "run_with_input.hpp"
+#include "process/run_with_input.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,6 +10,8 @@
 #include <optional>
 #include <thread>
 
+#include <vorn/base/os_error.hpp>
+
 namespace vorn::bridge {
 namespace {
 
@@ -20,11 +22,6 @@ int milliseconds_left(Clock::time_point deadline) {
   return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 1000));
 }
 
-void close_fd(int& fd) {
-  if (fd >= 0) ::close(fd);
-  fd = -1;
-}
-
 }  // namespace
 
 std::expected<InputRun, std::string> run_with_input(const SpawnOptions& options, std::string_view input,
@@ -32,43 +29,43 @@ std::expected<InputRun, std::string> run_with_input(const SpawnOptions& options,
   auto child = spawn(options);
   if (!child) return std::unexpected(child.error());
   const auto deadline = Clock::now() + timeout;
-  int in = child->take_stdin();
-  int err = child->take_stderr();
-  if (in >= 0) ::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) | O_NONBLOCK);
-  if (in >= 0 && input.empty()) close_fd(in);
+  base::UniqueFd in = child->take_stdin();
+  base::UniqueFd err = child->take_stderr();
+  if (in) ::fcntl(in.get(), F_SETFL, ::fcntl(in.get(), F_GETFL) | O_NONBLOCK);
+  if (in && input.empty()) in.reset();
 
   InputRun run;
   std::optional<int> write_error;
-  while ((in >= 0 || err >= 0) && !run.timed_out) {
-    std::array<pollfd, 2> fds{pollfd{in, POLLOUT, 0}, pollfd{err, POLLIN, 0}};
+  while ((in || err) && !run.timed_out) {
+    std::array<pollfd, 2> fds{pollfd{in.get(), POLLOUT, 0}, pollfd{err.get(), POLLIN, 0}};
     const int ready = ::poll(fds.data(), fds.size(), milliseconds_left(deadline));
     if (ready < 0 && errno != EINTR) break;
     if (ready <= 0) {
       run.timed_out = Clock::now() >= deadline;
       continue;
     }
-    if (in >= 0 && fds[0].revents != 0) {
-      const auto written = ::write(in, input.data(), input.size());
+    if (in && fds[0].revents != 0) {
+      const auto written = ::write(in.get(), input.data(), input.size());
       if (written >= 0) {
         input.remove_prefix(static_cast<std::size_t>(written));
-        if (input.empty()) close_fd(in);
+        if (input.empty()) in.reset();
       } else if (errno != EINTR && errno != EAGAIN) {
         write_error = errno;
-        close_fd(in);
+        in.reset();
       }
     }
-    if (err >= 0 && fds[1].revents != 0) {
+    if (err && fds[1].revents != 0) {
       std::array<char, 4096> chunk;
-      const auto bytes = ::read(err, chunk.data(), chunk.size());
+      const auto bytes = ::read(err.get(), chunk.data(), chunk.size());
       if (bytes > 0) {
         run.err.append(chunk.data(), static_cast<std::size_t>(bytes));
       } else if (bytes == 0 || (errno != EINTR && errno != EAGAIN)) {
-        close_fd(err);
+        err.reset();
       }
     }
   }
-  close_fd(in);
-  close_fd(err);
+  in.reset();
+  err.reset();
 
   for (;;) {
     if (run.timed_out) {
@@ -90,7 +87,7 @@ std::expected<InputRun, std::string> run_with_input(const SpawnOptions& options,
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  if (write_error) return std::unexpected(os_error_text(*write_error));
+  if (write_error) return std::unexpected(base::os_error_text(*write_error));
   return run;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "child_process.hpp"
+#include "process/child_process.hpp"
 
 namespace vorn::bridge {
 

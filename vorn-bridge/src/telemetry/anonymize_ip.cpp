@@ -1,4 +1,4 @@
-#include "anonymize_ip.hpp"
+#include "telemetry/anonymize_ip.hpp"
 
 namespace vorn::bridge {
 

@@ -1,4 +1,4 @@
-#include "dashboard_page.hpp"
+#include "telemetry/dashboard_page.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -8,13 +8,14 @@
 #include <boost/json/parse.hpp>
 #include <fmt/format.h>
 
-#include "html.hpp"
-#include "page_format.hpp"
-#include "page_queries.hpp"
-#include "page_template.hpp"
-#include "row.hpp"
+#include <vorn/base/utf8.hpp>
+
+#include "telemetry/html.hpp"
+#include "telemetry/page_format.hpp"
+#include "telemetry/page_queries.hpp"
+#include "telemetry/page_template.hpp"
+#include "telemetry/row.hpp"
 #include "telemetry_pages.hpp"
-#include "utf8_cut.hpp"
 
 namespace vorn::bridge {
 namespace {
@@ -280,7 +281,7 @@ std::string recent_machine_rows(Connection& connection) {
         "<td>{}</td><td>{}</td><td>{}</td><td>{}</td></tr>",
         machine_link(uuid), text_or_dash(username), text_or_dash(hostname), escape_html(gpus), escape_html(cpu),
         escape_html(ram_cell(ram_mb, ram_gb)), escape_html(os), escape_html(browser),
-        escape_html(utf8_prefix(browser, 40)), escape_html(format_location(city, region, country)),
+        escape_html(base::utf8::prefix(browser, 40)), escape_html(format_location(city, region, country)),
         escape_html(detect_platform_label(platform, browser, os)), escape_html(version),
         escape_html(short_timestamp(last_seen))));
   });

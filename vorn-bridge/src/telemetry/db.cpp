@@ -1,11 +1,11 @@
-#include "db.hpp"
+#include "telemetry/db.hpp"
 
 #include <array>
 #include <cstdlib>
 
 #include <fmt/format.h>
 
-#include "../log.hpp"
+#include "app/log.hpp"
 
 namespace vorn::bridge {
 namespace {

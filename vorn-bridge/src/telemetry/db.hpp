@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "sqlite.hpp"
+#include "telemetry/sqlite.hpp"
 
 namespace vorn::bridge {
 

@@ -1,11 +1,11 @@
-#include "geoip.hpp"
+#include "telemetry/geoip.hpp"
 
 #include <iterator>
 
 #include <boost/json/parse.hpp>
 #include <fmt/format.h>
 
-#include "outbound_http.hpp"
+#include "telemetry/outbound_http.hpp"
 
 namespace vorn::bridge {
 namespace {

@@ -1,12 +1,12 @@
-#include "heatmap.hpp"
+#include "telemetry/heatmap.hpp"
 
 #include <optional>
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 
-#include "../json_body.hpp"
-#include "row.hpp"
+#include "http/json_body.hpp"
+#include "telemetry/row.hpp"
 
 namespace vorn::bridge {
 namespace {

@@ -1,4 +1,4 @@
-#include "html.hpp"
+#include "telemetry/html.hpp"
 
 namespace vorn::bridge {
 

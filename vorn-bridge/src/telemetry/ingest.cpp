@@ -1,4 +1,4 @@
-#include "ingest.hpp"
+#include "telemetry/ingest.hpp"
 
 namespace vorn::bridge {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "geoip.hpp"
-#include "payloads.hpp"
-#include "write_queue.hpp"
+#include "telemetry/geoip.hpp"
+#include "telemetry/payloads.hpp"
+#include "telemetry/write_queue.hpp"
 
 namespace vorn::bridge {
 

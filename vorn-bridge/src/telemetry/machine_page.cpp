@@ -1,14 +1,14 @@
-#include "machine_page.hpp"
+#include "telemetry/machine_page.hpp"
 
 #include <vector>
 
 #include <fmt/format.h>
 
-#include "html.hpp"
-#include "page_format.hpp"
-#include "page_queries.hpp"
-#include "page_template.hpp"
-#include "row.hpp"
+#include "telemetry/html.hpp"
+#include "telemetry/page_format.hpp"
+#include "telemetry/page_queries.hpp"
+#include "telemetry/page_template.hpp"
+#include "telemetry/row.hpp"
 #include "telemetry_pages.hpp"
 
 namespace vorn::bridge {

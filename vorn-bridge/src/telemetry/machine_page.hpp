@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "sqlite.hpp"
-#include "timestamps.hpp"
+#include "telemetry/sqlite.hpp"
+#include "telemetry/timestamps.hpp"
 
 namespace vorn::bridge {
 

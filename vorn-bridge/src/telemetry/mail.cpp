@@ -1,4 +1,4 @@
-#include "mail.hpp"
+#include "telemetry/mail.hpp"
 
 #include <cstdlib>
 #include <exception>
@@ -6,11 +6,11 @@
 #include <boost/asio/post.hpp>
 #include <fmt/format.h>
 
-#include "../log.hpp"
-#include "../process/child_process.hpp"
-#include "../process/line_reader.hpp"
-#include "../process/run_with_input.hpp"
-#include "utf8_cut.hpp"
+#include <vorn/base/utf8.hpp>
+
+#include "app/log.hpp"
+#include "process/child_process.hpp"
+#include "process/run_with_input.hpp"
 
 namespace vorn::bridge {
 namespace {
@@ -19,7 +19,7 @@ std::string env_or(const char* name, std::string_view fallback) {
   const char* value = std::getenv(name);
   if (value == nullptr) return std::string(fallback);
   // Unset and not valid Unicode read alike.
-  if (!is_valid_utf8(value)) return std::string(fallback);
+  if (!base::utf8::is_valid(value)) return std::string(fallback);
   return value;
 }
 
@@ -48,7 +48,7 @@ void deliver(const FeedbackNotice& notice) {
   } else if (outcome->status.success()) {
     out("[telemetry] Notification feedback envoyee a {}", settings.to);
   } else {
-    err("[telemetry] sendmail erreur: {}", to_utf8_lossy(outcome->err));
+    err("[telemetry] sendmail erreur: {}", base::utf8::to_lossy(outcome->err));
   }
 }
 
@@ -60,7 +60,7 @@ MailSettings mail_settings_from_env() {
 }
 
 std::string mail_subject(const FeedbackNotice& notice) {
-  return header_value(fmt::format("[Kelvane] {} : {}", notice.category, utf8_prefix(notice.description, 60)));
+  return header_value(fmt::format("[Kelvane] {} : {}", notice.category, base::utf8::prefix(notice.description, 60)));
 }
 
 std::string mail_message(const FeedbackNotice& notice, const MailSettings& settings) {

@@ -1,4 +1,4 @@
-#include "outbound_http.hpp"
+#include "telemetry/outbound_http.hpp"
 
 #include <curl/curl.h>
 

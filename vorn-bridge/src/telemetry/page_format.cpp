@@ -1,4 +1,4 @@
-#include "page_format.hpp"
+#include "telemetry/page_format.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -6,8 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "html.hpp"
-#include "utf8_cut.hpp"
+#include <vorn/base/utf8.hpp>
+
+#include "telemetry/html.hpp"
 
 namespace vorn::bridge {
 namespace {
@@ -61,9 +62,9 @@ std::string_view category_colour(std::string_view category) {
   return "#95a5a6";
 }
 
-std::string_view short_uuid(std::string_view uuid) { return utf8_prefix(uuid, 8); }
+std::string_view short_uuid(std::string_view uuid) { return base::utf8::prefix(uuid, 8); }
 
-std::string_view short_timestamp(std::string_view timestamp) { return utf8_prefix(timestamp, 16); }
+std::string_view short_timestamp(std::string_view timestamp) { return base::utf8::prefix(timestamp, 16); }
 
 std::string machine_link(std::string_view uuid, std::string_view href_prefix) {
   const auto escaped = escape_html(uuid);

@@ -1,4 +1,4 @@
-#include "page_queries.hpp"
+#include "telemetry/page_queries.hpp"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "sqlite.hpp"
+#include "telemetry/sqlite.hpp"
 
 namespace vorn::bridge {
 

@@ -1,4 +1,4 @@
-#include "page_template.hpp"
+#include "telemetry/page_template.hpp"
 
 namespace vorn::bridge {
 

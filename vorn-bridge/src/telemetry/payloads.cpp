@@ -1,4 +1,4 @@
-#include "payloads.hpp"
+#include "telemetry/payloads.hpp"
 
 #include <array>
 #include <limits>
@@ -9,7 +9,7 @@
 #include <vorn/motor/json.hpp>
 #include <vorn/motor/json_writer.hpp>
 
-#include "../json_body.hpp"
+#include "http/json_body.hpp"
 
 namespace vorn::bridge {
 namespace {

@@ -1,4 +1,4 @@
-#include "router.hpp"
+#include "telemetry/router.hpp"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "row.hpp"
+#include "telemetry/row.hpp"
 
 namespace vorn::bridge {
 

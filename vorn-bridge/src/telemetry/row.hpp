@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "sqlite.hpp"
+#include "telemetry/sqlite.hpp"
 
 namespace vorn::bridge {
 

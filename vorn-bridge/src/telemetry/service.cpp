@@ -1,23 +1,23 @@
-#include "service.hpp"
+#include "telemetry/service.hpp"
 
 #include <exception>
 
 #include <vorn/motor/json_writer.hpp>
 
-#include "../blocking.hpp"
-#include "admin_access.hpp"
-#include "anonymize_ip.hpp"
-#include "dashboard_page.hpp"
-#include "heatmap.hpp"
-#include "ingest.hpp"
-#include "machine_page.hpp"
-#include "mail.hpp"
-#include "payloads.hpp"
-#include "router.hpp"
-#include "state.hpp"
-#include "stats.hpp"
-#include "tickets.hpp"
-#include "timestamps.hpp"
+#include "app/blocking.hpp"
+#include "telemetry/admin_access.hpp"
+#include "telemetry/anonymize_ip.hpp"
+#include "telemetry/dashboard_page.hpp"
+#include "telemetry/heatmap.hpp"
+#include "telemetry/ingest.hpp"
+#include "telemetry/machine_page.hpp"
+#include "telemetry/mail.hpp"
+#include "telemetry/payloads.hpp"
+#include "telemetry/router.hpp"
+#include "telemetry/state.hpp"
+#include "telemetry/stats.hpp"
+#include "telemetry/tickets.hpp"
+#include "telemetry/timestamps.hpp"
 
 namespace vorn::bridge {
 namespace {

@@ -10,8 +10,8 @@
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/thread_pool.hpp>
 
-#include "db.hpp"
-#include "settings.hpp"
+#include "telemetry/db.hpp"
+#include "telemetry/settings.hpp"
 
 namespace vorn::bridge {
 

@@ -1,9 +1,10 @@
-#include "settings.hpp"
+#include "telemetry/settings.hpp"
 
 #include <cstdlib>
 #include <string_view>
 
-#include "../unicode_space.hpp"
+#include <vorn/base/unicode.hpp>
+
 
 namespace vorn::bridge {
 namespace {
@@ -13,19 +14,12 @@ constexpr const char* default_tile_urls[] = {"https://a.basemaps.cartocdn.com", 
 
 std::string env_text(const char* name) {
   const char* value = std::getenv(name);
-  return value == nullptr ? std::string() : std::string(trim_unicode_space(value));
+  return value == nullptr ? std::string() : std::string(base::unicode::trim_white_space(value));
 }
 
 std::vector<std::string> split_urls(std::string_view text) {
-  std::vector<std::string> urls;
-  while (!text.empty()) {
-    const auto comma = text.find(',');
-    const auto url = trim_unicode_space(text.substr(0, comma));
-    if (!url.empty()) urls.emplace_back(url);
-    if (comma == std::string_view::npos) break;
-    text.remove_prefix(comma + 1);
-  }
-  return urls;
+  const auto pieces = base::unicode::split_trimmed(text, ',');
+  return {pieces.begin(), pieces.end()};
 }
 
 std::string without_trailing_slashes(std::string url) {

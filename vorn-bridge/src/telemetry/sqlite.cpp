@@ -1,4 +1,4 @@
-#include "sqlite.hpp"
+#include "telemetry/sqlite.hpp"
 
 #include <sqlite3.h>
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "geoip.hpp"
-#include "settings.hpp"
-#include "tiles.hpp"
-#include "write_queue.hpp"
+#include "telemetry/geoip.hpp"
+#include "telemetry/settings.hpp"
+#include "telemetry/tiles.hpp"
+#include "telemetry/write_queue.hpp"
 
 namespace vorn::bridge {
 

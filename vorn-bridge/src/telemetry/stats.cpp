@@ -1,9 +1,9 @@
-#include "stats.hpp"
+#include "telemetry/stats.hpp"
 
 #include <vorn/motor/json_writer.hpp>
 
-#include "page_queries.hpp"
-#include "row.hpp"
+#include "telemetry/page_queries.hpp"
+#include "telemetry/row.hpp"
 
 namespace vorn::bridge {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "sqlite.hpp"
+#include "telemetry/sqlite.hpp"
 
 namespace vorn::bridge {
 

@@ -1,11 +1,11 @@
-#include "tickets.hpp"
+#include "telemetry/tickets.hpp"
 
 #include <charconv>
 #include <vector>
 
 #include <vorn/motor/json_writer.hpp>
 
-#include "row.hpp"
+#include "telemetry/row.hpp"
 
 namespace vorn::bridge {
 namespace {

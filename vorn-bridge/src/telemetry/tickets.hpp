@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "payloads.hpp"
-#include "sqlite.hpp"
-#include "write_queue.hpp"
+#include "telemetry/payloads.hpp"
+#include "telemetry/sqlite.hpp"
+#include "telemetry/write_queue.hpp"
 
 namespace vorn::bridge {
 

@@ -1,11 +1,11 @@
-#include "tiles.hpp"
+#include "telemetry/tiles.hpp"
 
 #include <charconv>
 #include <iterator>
 
 #include <fmt/format.h>
 
-#include "outbound_http.hpp"
+#include "telemetry/outbound_http.hpp"
 
 namespace vorn::bridge {
 namespace {

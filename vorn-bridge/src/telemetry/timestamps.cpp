@@ -1,4 +1,4 @@
-#include "timestamps.hpp"
+#include "telemetry/timestamps.hpp"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "write_queue.hpp"
+#include "telemetry/write_queue.hpp"
 
 #include <algorithm>
 

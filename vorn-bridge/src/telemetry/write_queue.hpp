@@ -11,7 +11,7 @@
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/thread_pool.hpp>
 
-#include "db.hpp"
+#include "telemetry/db.hpp"
 
 namespace vorn::bridge {
 

@@ -143,7 +143,9 @@ async function dashboardWithoutLeaflet(browser) {
 (async () => {
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+    // As root (CI) Chromium needs --no-sandbox; on a machine without outside network, its
+    // background connections (updates, sync, QUIC probes) would only fail, many at a time.
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', '--no-first-run'],
   });
   try {

@@ -105,15 +105,41 @@ TEST(EditorApi, TheNewestEditorIsTheTarget) {
   EXPECT_EQ(http_get(bridge.http_port(), "/api/who").body, "Bridge API proxy: No WebSocket client connected");
 }
 
-// Sends the head, waits, then the body, so that only a length the server understood makes
-// it wait for the body.
+// Bytes that the server side of a loopback connection has received but its program has not
+// read yet (the rx_queue column of /proc/net/tcp), or nothing when the connection is not listed.
+std::optional<unsigned long> unread_by_server(unsigned short server_port, unsigned short client_port) {
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::ifstream in(table);
+    std::string line;
+    std::getline(in, line);  // column names
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::string slot, local, remote, state, queues;
+      fields >> slot >> local >> remote >> state >> queues;
+      const auto port_of = [](const std::string& address) {
+        return static_cast<unsigned short>(std::stoul(address.substr(address.rfind(':') + 1), nullptr, 16));
+      };
+      if (port_of(local) != server_port || port_of(remote) != client_port) continue;
+      return std::stoul(queues.substr(queues.find(':') + 1), nullptr, 16);
+    }
+  }
+  return std::nullopt;
+}
+
+// Sends the head, waits until the bridge has read it, then sends the rest, so that only a
+// length the server understood makes it wait for the body.
 std::string forwarded_body(Bridge& bridge, FakeEditor& editor, std::string_view head, std::string_view later) {
   const auto before = editor.calls().size();
   asio::io_context io;
   asio::ip::tcp::socket socket(io);
   socket.connect({asio::ip::make_address("127.0.0.1"), bridge.http_port()});
   asio::write(socket, asio::buffer(head));
-  std::this_thread::sleep_for(200ms);
+  const auto client_port = socket.local_endpoint().port();
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (unread_by_server(bridge.http_port(), client_port).value_or(0) > 0 &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(1ms);
+  }
   boost::system::error_code ignored;
   asio::write(socket, asio::buffer(later), ignored);
   socket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);

@@ -26,12 +26,29 @@ constexpr std::string_view three_entities = R"((entities: [
   (name: Some("Cube"), mesh_primitive: Some((shape: "Cube", color: (1.0, 0.5, 0.2, 1.0)))),
 ]))";
 
+// A copy of the binary alone in a folder: nothing beside it, so that the request's path and the
+// working directory are what the export finds (the build keeps vendor/vorn-debug beside the
+// binary it makes).
+struct LoneBinary {
+  LoneBinary() {
+    fs::copy_file(VORN_BRIDGE_EXE, path);
+    fs::permissions(path, fs::perms::owner_exec, fs::perm_options::add);
+  }
+  TempDir dir;
+  fs::path path = dir.path() / "vorn-bridge";
+};
+
 class CodegenExport : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { bridge_ = new Bridge(); }
+  static void SetUpTestSuite() {
+    binary_ = new LoneBinary();
+    bridge_ = new Bridge(Bridge::Options{}, binary_->path);
+  }
   static void TearDownTestSuite() {
     delete bridge_;
     bridge_ = nullptr;
+    delete binary_;
+    binary_ = nullptr;
   }
   static LineLog& out() { return bridge_->process().out(); }
   static LineLog& err() { return bridge_->process().err(); }
@@ -56,9 +73,11 @@ class CodegenExport : public ::testing::Test {
     return json::parse(client.request(json::serialize(request), 30s)).as_object();
   }
 
+  static LoneBinary* binary_;
   static Bridge* bridge_;
   TempDir dir;
 };
+LoneBinary* CodegenExport::binary_ = nullptr;
 Bridge* CodegenExport::bridge_ = nullptr;
 
 TEST_F(CodegenExport, WritesTheProjectAndAnswersAClosingBuildOutput) {
@@ -95,7 +114,7 @@ TEST_F(CodegenExport, FallsBackToTheWorkingDirectorysVendorFolder) {
 TEST_F(CodegenExport, WithoutVornDebugNothingIsWritten) {
   const std::string requested = (dir.path() / "no \"such\" crate").string();
   const auto answer = send(request(requested));
-  const fs::path beside_exe = fs::canonical(VORN_BRIDGE_EXE).parent_path() / "vendor" / "vorn-debug";
+  const fs::path beside_exe = fs::canonical(binary_->path).parent_path() / "vendor" / "vorn-debug";
   const std::string message = "vorn-debug not found (tried: \"" + (dir.path() / "no \\\"such\\\" crate").string() +
                               "\", " + beside_exe.string() +
                               ", vendor/vorn-debug). Place `vendor/vorn-debug` next to `vorn-bridge.exe` or in CWD.";
@@ -112,6 +131,26 @@ TEST_F(CodegenExport, ASceneThatDoesNotParseIsAnError) {
   EXPECT_TRUE(std::regex_match(message, std::regex("Codegen error after [0-9]+ ms: Erreur de parsing : line 1, column [0-9]+: .+")))
       << message;
   EXPECT_TRUE(err().wait_for("[Codegen] ❌ " + message, 5s));
+}
+
+// The binary as the build leaves it: the plugin crate beside it serves a request that names none.
+TEST(CodegenExportAsBuilt, FindsTheDebugPluginBesideTheBinary) {
+  TempDir dir;
+  write(dir.path() / "scene.ron", three_entities);
+  Bridge bridge;
+  WsClient client(bridge.ws_port());
+  const json::object request = {{"type", "CodegenExport"},
+                                {"scene_path", (dir.path() / "scene.ron").string()},
+                                {"output_dir", (dir.path() / "game").string()},
+                                {"project_name", "My Game"},
+                                {"vorn_debug_path", ""}};
+  const auto answer = json::parse(client.request(json::serialize(request), 30s)).as_object();
+  EXPECT_EQ(answer.at("type"), "BuildOutput") << json::serialize(answer);
+  const fs::path beside_exe = fs::canonical(VORN_BRIDGE_EXE).parent_path() / "vendor" / "vorn-debug";
+  EXPECT_TRUE(bridge.process().out().wait_for("[Codegen] vorn-debug found: " + beside_exe.string(), 5s));
+  EXPECT_TRUE(fs::is_regular_file(dir.path() / "game/vendor/vorn-debug/src/lib.rs"));
+  EXPECT_TRUE(fs::is_regular_file(dir.path() / "game/vendor/vorn-debug/link/src/protocol.rs"));
+  EXPECT_FALSE(fs::exists(dir.path() / "game/vendor/vorn-motor"));
 }
 
 }  // namespace

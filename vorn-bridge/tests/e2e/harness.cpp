@@ -228,7 +228,7 @@ bool wait_for_listener(unsigned short port, std::chrono::milliseconds timeout) {
 
 Bridge::Bridge() : Bridge(Options{}) {}
 
-Bridge::Bridge(Options options) {
+Bridge::Bridge(Options options, const std::filesystem::path& executable) {
   // Another process may take a "free" port before the bridge binds it: retry then.
   for (int attempt = 0; attempt < 5; ++attempt) {
     ws_port_ = free_port();
@@ -237,8 +237,8 @@ Bridge::Bridge(Options options) {
     std::vector<std::string> args{"--port", std::to_string(ws_port_), "--http-port",
                                   std::to_string(http_port_)};
     args.insert(args.end(), options.extra_args.begin(), options.extra_args.end());
-    process_ = std::make_unique<Process>(
-        VORN_BRIDGE_EXE, ProcessOptions{args, dir_.path(), options.env, options.unset_env});
+    process_ = std::make_unique<Process>(executable.empty() ? VORN_BRIDGE_EXE : executable.string(),
+                                         ProcessOptions{args, dir_.path(), options.env, options.unset_env});
     if (process_->out().wait_for("Open http://", 20s) &&
         process_->out().wait_for("listening on ws://", 10s) && wait_for_listener(http_port_, 10s)) {
       return;

@@ -111,7 +111,8 @@ class Bridge {
     std::vector<std::string> unset_env;
   };
   Bridge();
-  explicit Bridge(Options options);
+  // `executable`: the binary to run; empty for the one the build made.
+  explicit Bridge(Options options, const std::filesystem::path& executable = {});
 
   unsigned short ws_port() const { return ws_port_; }
   unsigned short http_port() const { return http_port_; }

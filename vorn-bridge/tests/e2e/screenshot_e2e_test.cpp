@@ -1,5 +1,8 @@
 // Game screenshots through the real binary and a fake debug plugin on the fixed port
 // 127.0.0.1:9090 (these tests hold that port; they are skipped when it is taken).
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "fake_game_plugin.hpp"
@@ -15,14 +18,26 @@ using testing::http_request;
 
 constexpr unsigned short plugin_port = 9090;
 
-bool port_is_free() {
+// Why the plugin's fixed port cannot be had (another program, a running game), or nothing.
+std::optional<std::string> plugin_port_unavailable() {
   try {
     FakeGamePlugin probe(plugin_port, FakeGamePlugin::Behaviour::silent);
-    return true;
-  } catch (const std::exception&) {
-    return false;
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    return std::string(error.what());
   }
 }
+
+// Every test needs the fixed port; when it is taken the suite is skipped and says so.
+class GameScreenshot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const auto reason = plugin_port_unavailable()) {
+      GTEST_SKIP() << "127.0.0.1:" << plugin_port << " is taken (" << *reason
+                   << "); the debug-link tests need that fixed port";
+    }
+  }
+};
 
 testing::HttpReply post_capture(const Bridge& bridge) {
   return http_request(bridge.http_port(), "POST", "/api/screenshot/game", "");
@@ -39,8 +54,7 @@ testing::HttpReply settled_image(const Bridge& bridge) {
   return reply;
 }
 
-TEST(GameScreenshot, CaptureFromTheRunningGame) {
-  if (!port_is_free()) GTEST_SKIP() << "127.0.0.1:9090 is taken";
+TEST_F(GameScreenshot, CaptureFromTheRunningGame) {
   const std::string png("\x89PNG\r\n\x1a\n\0\0image", 15);
   FakeGamePlugin plugin(plugin_port, FakeGamePlugin::Behaviour::answer, png);
   Bridge bridge;
@@ -71,8 +85,7 @@ TEST(GameScreenshot, CaptureFromTheRunningGame) {
   EXPECT_EQ(plugin.connections(), 2);
 }
 
-TEST(GameScreenshot, NoGameRunning) {
-  if (!port_is_free()) GTEST_SKIP() << "127.0.0.1:9090 is taken";
+TEST_F(GameScreenshot, NoGameRunning) {
   Bridge bridge;
   EXPECT_EQ(post_capture(bridge).status, 200);
   const auto failed = settled_image(bridge);
@@ -84,8 +97,7 @@ TEST(GameScreenshot, NoGameRunning) {
       "[bridge] game screenshot error: Connect vorn-debug at ws://127.0.0.1:9090: Connection refused", 2s));
 }
 
-TEST(GameScreenshot, PendingWhileTheGameThinks) {
-  if (!port_is_free()) GTEST_SKIP() << "127.0.0.1:9090 is taken";
+TEST_F(GameScreenshot, PendingWhileTheGameThinks) {
   FakeGamePlugin plugin(plugin_port, FakeGamePlugin::Behaviour::silent);
   Bridge bridge;
   EXPECT_EQ(post_capture(bridge).body,

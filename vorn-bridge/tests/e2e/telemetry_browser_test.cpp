@@ -1,5 +1,5 @@
-// The administrator pages in headless Chromium, driven by a small Node script. Skipped when
-// Chromium or the script's packages are absent (scripts/browser-test installs them).
+// The administrator pages in headless Chromium, driven by a small Node script. Chromium and
+// the script's packages are installed by scripts/install-deps.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,9 +50,10 @@ const std::string tiny_png(
     67);
 
 TEST(TelemetryBrowser, DashboardAndMachinePageWorkInChromium) {
-  if (!fs::exists(chromium()) || !fs::exists(browser_tools() / "node_modules/playwright-core") ||
-      !fs::exists(browser_tools() / "node_modules/leaflet")) {
-    GTEST_SKIP() << "Chromium or the browser tools are not installed (scripts/browser-test)";
+  ASSERT_TRUE(fs::exists(chromium())) << chromium() << " is missing: run scripts/install-deps";
+  for (const char* package : {"playwright-core", "leaflet"}) {
+    ASSERT_TRUE(fs::exists(browser_tools() / "node_modules" / package))
+        << package << " is missing from " << browser_tools() << ": run scripts/install-deps";
   }
   RecordingServer geo(geo_answer);
   RecordingServer tiles([](const std::string&, const std::string&) { return CannedAnswer{200, "image/png", tiny_png}; });

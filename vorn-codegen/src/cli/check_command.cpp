@@ -3,11 +3,9 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <ostream>
-#include <sstream>
+
+#include <vorn/base/file_io.hpp>
 
 #include "cli/scene_json.hpp"
 #include "vorn/motor/scene_schema.hpp"
@@ -16,19 +14,14 @@ namespace vorn::codegen::cli {
 
 namespace {
 
+// The problem is the system's message alone ("No such file or directory").
 bool read_file(const std::filesystem::path& path, std::string& text, std::string& problem) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    problem = std::strerror(errno);
+  auto content = base::read_file(path.string());
+  if (!content) {
+    problem = content.error().message();
     return false;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) {
-    problem = "read error";
-    return false;
-  }
-  text = std::move(content).str();
+  text = std::move(*content);
   return true;
 }
 

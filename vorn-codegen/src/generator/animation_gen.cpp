@@ -4,10 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include <vorn/base/utf8.hpp>
+
 #include "codegen_templates.hpp"
 #include "generator/lines.hpp"
+#include "rust_ident.hpp"
 #include "template_render.hpp"
-#include "unicode_text.hpp"
 #include "vorn/codegen/gameplay.hpp"
 #include "vorn/codegen/scene_gen.hpp"
 
@@ -32,26 +34,40 @@ std::string clip_path(const SavedEntity& entity, const motor::GltfAnimation& ani
   return fmt::format("{}#Animation{}", file, animation.gltf_index);
 }
 
-// Some(node_…) of the first animation named exactly `wanted`, or None.
-std::string state_node(const SavedEntity& entity, std::string_view wanted) {
+// The graph-node variable of each animation of the entity, in its order: distinct even when two
+// names clean to the same text.
+std::vector<std::string> node_variables(const SavedEntity& entity) {
+  UniqueNames taken;
+  std::vector<std::string> variables;
   for (const auto& animation : entity.gltf_animations) {
-    if (animation.name == wanted) return "Some(" + animation_node_variable(animation.name) + ")";
+    variables.push_back(taken.take(animation_node_variable(animation.name)));
+  }
+  return variables;
+}
+
+// Some((node_…, speed)) of the first animation named exactly `wanted`, or None.
+std::string state_node(const SavedEntity& entity, const std::vector<std::string>& variables, std::string_view wanted) {
+  for (std::size_t i = 0; i < entity.gltf_animations.size(); ++i) {
+    const auto& animation = entity.gltf_animations[i];
+    if (animation.name == wanted) return fmt::format("Some(({}, {:.3}))", variables[i], F32{animation.speed});
   }
   return "None";
 }
 
 void arm(const SavedEntity& entity, std::string& out) {
   const bool player_set = has_player_animation_set(entity);
+  const std::vector<std::string> variables = node_variables(entity);
   line(out, "            \"{}\" => {{", StrLit{*entity.name});
   line(out, "                let mut graph = AnimationGraph::new();");
   std::string pending;
-  for (const auto& animation : entity.gltf_animations) {
-    const std::string variable = animation_node_variable(animation.name);
-    line(out, "                let {} = graph.add_clip(asset_server.load(\"{}\"), {:.3}_f32, graph.root);", variable,
-         StrLit{clip_path(entity, animation)}, F32{animation.speed});
+  for (std::size_t i = 0; i < entity.gltf_animations.size(); ++i) {
+    const auto& animation = entity.gltf_animations[i];
+    // Every clip at full weight; its speed is the playing animation's.
+    line(out, "                let {} = graph.add_clip(asset_server.load(\"{}\"), 1.0, graph.root);", variables[i],
+         StrLit{clip_path(entity, animation)});
     if (animation.autoplay && !player_set) {
       if (!pending.empty()) pending += ", ";
-      pending += fmt::format("({}, {})", variable, animation.looping);
+      pending += fmt::format("({}, {}, {:.3})", variables[i], animation.looping, F32{animation.speed});
     }
   }
   line(out, "                let graph_handle = graphs.add(graph);");
@@ -63,9 +79,9 @@ void arm(const SavedEntity& entity, std::string& out) {
     const auto& pc = *entity.player_controller;
     line(out, "                commands.entity(root_entity).insert(PlayerAnimNodes {{");
     line(out, "                    anim_entity,");
-    line(out, "                    idle: {},", state_node(entity, pc.anim_idle));
-    line(out, "                    walk: {},", state_node(entity, pc.anim_walk));
-    line(out, "                    jump: {},", state_node(entity, pc.anim_jump));
+    line(out, "                    idle: {},", state_node(entity, variables, pc.anim_idle));
+    line(out, "                    walk: {},", state_node(entity, variables, pc.anim_walk));
+    line(out, "                    jump: {},", state_node(entity, variables, pc.anim_jump));
     line(out, "                    current_anim: String::new(),");
     line(out, "                }});");
   }
@@ -79,7 +95,7 @@ std::string animation_node_variable(std::string_view animation_name) {
   std::size_t pos = 0;
   while (pos < animation_name.size()) {
     // One underscore per character, whatever its length in bytes.
-    const char32_t c = next_code_point(animation_name, pos);
+    const char32_t c = base::utf8::next_code_point(animation_name, pos);
     if ((c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9')) {
       variable += static_cast<char>(c);
     } else if (c >= U'A' && c <= U'Z') {

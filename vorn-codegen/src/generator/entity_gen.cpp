@@ -3,25 +3,23 @@
 #include <string_view>
 #include <variant>
 
+#include <vorn/base/overloaded.hpp>
+
 #include "generator/lines.hpp"
 #include "vorn/codegen/scene_gen.hpp"
 
 namespace vorn::codegen {
 namespace {
 
-// Overload set for std::visit.
-template <typename... Fs>
-struct Overloaded : Fs... {
-  using Fs::operator()...;
-};
+using base::Overloaded;
 
 void gen_clear_mode(std::string_view ind, const motor::CameraSettings& camera, std::string& out) {
   std::visit(Overloaded{
                  [&](const motor::clear_mode::Color& color) {
                    line(out, "{}    Camera {{", ind);
                    line(out,
-                        "{}        clear_color: ClearColorConfig::Custom(Color::srgba({:.6}_f32, {:.6}_f32, "
-                        "{:.6}_f32, {:.6}_f32)),",
+                        "{}        clear_color: ClearColorConfig::Custom(Color::srgba({:.6}, {:.6}, "
+                        "{:.6}, {:.6})),",
                         ind, F32{color.rgba[0]}, F32{color.rgba[1]}, F32{color.rgba[2]}, F32{color.rgba[3]});
                    line(out, "{}        ..Default::default()", ind);
                    line(out, "{}    }},", ind);
@@ -37,7 +35,7 @@ void gen_clear_mode(std::string_view ind, const motor::CameraSettings& camera, s
                    line(out, "{}    bevy::core_pipeline::Skybox {{", ind);
                    line(out, "{}        image: asset_server.load(\"{}\"),", ind,
                         StrLit{to_asset_relative(*camera.skybox_path)});
-                   line(out, "{}        brightness: {:.1}_f32,", ind, F32{camera.skybox_brightness});
+                   line(out, "{}        brightness: {:.1},", ind, F32{camera.skybox_brightness});
                    line(out, "{}        rotation: Quat::IDENTITY,", ind);
                    line(out, "{}    }},", ind);
                  },
@@ -57,16 +55,16 @@ std::string_view tonemapping_variant(std::string_view name) {
 
 void gen_fog(std::string_view ind, const motor::CameraSettings& camera, std::string& out) {
   line(out, "{}    bevy::pbr::DistanceFog {{", ind);
-  line(out, "{}        color: Color::srgba({:.6}_f32, {:.6}_f32, {:.6}_f32, {:.6}_f32),", ind,
+  line(out, "{}        color: Color::srgba({:.6}, {:.6}, {:.6}, {:.6}),", ind,
        F32{camera.fog_color[0]}, F32{camera.fog_color[1]}, F32{camera.fog_color[2]}, F32{camera.fog_color[3]});
   if (camera.fog_falloff == "Linear") {
-    line(out, "{}        falloff: bevy::pbr::FogFalloff::Linear {{ start: {:.6}_f32, end: {:.6}_f32 }},", ind,
+    line(out, "{}        falloff: bevy::pbr::FogFalloff::Linear {{ start: {:.6}, end: {:.6} }},", ind,
          F32{camera.fog_start}, F32{camera.fog_end});
   } else if (camera.fog_falloff == "ExponentialSquared") {
-    line(out, "{}        falloff: bevy::pbr::FogFalloff::ExponentialSquared {{ density: {:.6}_f32 }},", ind,
+    line(out, "{}        falloff: bevy::pbr::FogFalloff::ExponentialSquared {{ density: {:.6} }},", ind,
          F32{camera.fog_density});
   } else {
-    line(out, "{}        falloff: bevy::pbr::FogFalloff::Exponential {{ density: {:.6}_f32 }},", ind,
+    line(out, "{}        falloff: bevy::pbr::FogFalloff::Exponential {{ density: {:.6} }},", ind,
          F32{camera.fog_density});
   }
   line(out, "{}        ..Default::default()", ind);
@@ -74,7 +72,7 @@ void gen_fog(std::string_view ind, const motor::CameraSettings& camera, std::str
 }
 
 void gen_light_color(std::string_view ind, const motor::LightData& light, std::string& out) {
-  line(out, "{}        color: Color::srgba({:.6}_f32, {:.6}_f32, {:.6}_f32, {:.6}_f32),", ind, F32{light.color[0]},
+  line(out, "{}        color: Color::srgba({:.6}, {:.6}, {:.6}, {:.6}),", ind, F32{light.color[0]},
        F32{light.color[1]}, F32{light.color[2]}, F32{light.color[3]});
 }
 
@@ -91,23 +89,23 @@ void gen_camera3d(std::string_view ind, const motor::CameraSettings& camera, std
   constexpr float radians_per_degree = 0.017453292f;
   line(out, "{}    Camera3d::default(),", ind);
   line(out, "{}    Projection::Perspective(PerspectiveProjection {{", ind);
-  line(out, "{}        fov: {:.6}_f32,", ind, F32{camera.fov_degrees * radians_per_degree});
-  line(out, "{}        near: {:.6}_f32,", ind, F32{camera.near});
-  line(out, "{}        far: {:.1}_f32,", ind, F32{camera.far});
+  line(out, "{}        fov: {:.6},", ind, F32{camera.fov_degrees * radians_per_degree});
+  line(out, "{}        near: {:.6},", ind, F32{camera.near});
+  line(out, "{}        far: {:.1},", ind, F32{camera.far});
   line(out, "{}        ..Default::default()", ind);
   line(out, "{}    }}),", ind);
   gen_clear_mode(ind, camera, out);
   if (camera.bloom_intensity > 0) {
-    line(out, "{}    bevy::core_pipeline::bloom::Bloom {{ intensity: {:.6}_f32, ..Default::default() }},", ind,
+    line(out, "{}    bevy::post_process::bloom::Bloom {{ intensity: {:.6}, ..Default::default() }},", ind,
          F32{camera.bloom_intensity});
   }
   line(out, "{}    bevy::core_pipeline::tonemapping::Tonemapping::{},", ind, tonemapping_variant(camera.tonemapping));
   if (camera.exposure_ev100 != 0) {
-    line(out, "{}    bevy_camera::Exposure {{ ev100: {:.6}_f32 }},", ind, F32{camera.exposure_ev100});
+    line(out, "{}    bevy::camera::Exposure {{ ev100: {:.6} }},", ind, F32{camera.exposure_ev100});
   }
   if (camera.dof_enabled) {
     line(out,
-         "{}    bevy::core_pipeline::dof::DepthOfField {{ focal_distance: {:.4}_f32, aperture_f_stops: {:.4}_f32, "
+         "{}    bevy::post_process::dof::DepthOfField {{ focal_distance: {:.4}, aperture_f_stops: {:.4}, "
          "..Default::default() }},",
          ind, F32{camera.dof_focus_distance}, F32{camera.dof_aperture_f_stops});
   }
@@ -117,26 +115,26 @@ void gen_camera3d(std::string_view ind, const motor::CameraSettings& camera, std
 void gen_directional_light(std::string_view ind, const motor::LightData& light, std::string& out) {
   line(out, "{}    DirectionalLight {{", ind);
   gen_light_color(ind, light, out);
-  line(out, "{}        illuminance: {:.1}_f32,", ind, F32{light.intensity});
+  line(out, "{}        illuminance: {:.1},", ind, F32{light.intensity});
   gen_light_tail(ind, light, out);
 }
 
 void gen_point_light(std::string_view ind, const motor::LightData& light, std::string& out) {
   line(out, "{}    PointLight {{", ind);
   gen_light_color(ind, light, out);
-  line(out, "{}        intensity: {:.1}_f32,", ind, F32{light.intensity});
-  line(out, "{}        range: {:.3}_f32,", ind, F32{light.range});
-  line(out, "{}        radius: {:.4}_f32,", ind, F32{light.radius});
+  line(out, "{}        intensity: {:.1},", ind, F32{light.intensity});
+  line(out, "{}        range: {:.3},", ind, F32{light.range});
+  line(out, "{}        radius: {:.4},", ind, F32{light.radius});
   gen_light_tail(ind, light, out);
 }
 
 void gen_spot_light(std::string_view ind, const motor::LightData& light, std::string& out) {
   line(out, "{}    SpotLight {{", ind);
   gen_light_color(ind, light, out);
-  line(out, "{}        intensity: {:.1}_f32,", ind, F32{light.intensity});
-  line(out, "{}        range: {:.3}_f32,", ind, F32{light.range});
-  line(out, "{}        outer_angle: {:.6}_f32,", ind, F32{light.outer_angle});
-  line(out, "{}        inner_angle: {:.6}_f32,", ind, F32{light.inner_angle});
+  line(out, "{}        intensity: {:.1},", ind, F32{light.intensity});
+  line(out, "{}        range: {:.3},", ind, F32{light.range});
+  line(out, "{}        outer_angle: {:.6},", ind, F32{light.outer_angle});
+  line(out, "{}        inner_angle: {:.6},", ind, F32{light.inner_angle});
   gen_light_tail(ind, light, out);
 }
 
@@ -148,11 +146,16 @@ void gen_audio_source(std::string_view ind, const motor::AudioData& audio, std::
   line(out,
        "{}        mode: if {} {{ bevy::audio::PlaybackMode::Loop }} else {{ bevy::audio::PlaybackMode::Once }},",
        ind, audio.looping);
-  line(out, "{}        volume: bevy::audio::Volume::Linear({:.3}_f32),", ind, F32{audio.volume});
+  line(out, "{}        volume: bevy::audio::Volume::Linear({:.3}),", ind, F32{audio.volume});
   line(out, "{}        paused: !{},", ind, audio.autoplay);
+  if (audio.range > 0) {
+    // Heard from the scene's listener: full volume within the range, then fading with the square
+    // of the distance (the audio engine's law, at the scale 1 / range).
+    line(out, "{}        spatial: true,", ind);
+    line(out, "{}        spatial_scale: Some(bevy::audio::SpatialScale::new(1.0 / {:.3})),", ind, F32{audio.range});
+  }
   line(out, "{}        ..default()", ind);
   line(out, "{}    }},", ind);
-  if (audio.range > 0) line(out, "{}    SpatialListener::new({:.3}_f32),", ind, F32{audio.range});
 }
 
 motor::LightData default_light() {

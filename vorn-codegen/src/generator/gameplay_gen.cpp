@@ -41,6 +41,7 @@ std::string gen_gameplay_rs(const motor::SavedScene& scene, const SceneFeatures&
   out += gen_particle_section(f.particles, f.has_particles);
   if (f.save_load) out += t::gameplay_save_load_rs;
   if (f.has_navigation || !f.navigators.empty()) out += t::gameplay_navigation_rs;
+  if (f.has_terrain || f.has_splats || !f.terrains.empty() || !f.splats.empty()) out += t::gameplay_raw_asset_bytes_rs;
   out += gen_terrain_section(f.terrains, f.has_terrain);
   out += gen_splat_section(f.splats, f.has_splats);
   return out;

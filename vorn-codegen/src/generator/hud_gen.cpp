@@ -1,7 +1,5 @@
 // HUD section: the state fields bound by the elements, one UI tree per element, and the functions
 // that copy bound values into labels and bars.
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -9,10 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include <vorn/base/unicode.hpp>
+#include <vorn/base/utf8.hpp>
+
 #include "codegen_templates.hpp"
 #include "generator/lines.hpp"
+#include "rust_ident.hpp"
 #include "template_render.hpp"
-#include "unicode_text.hpp"
 #include "vorn/codegen/feature_sections.hpp"
 
 namespace vorn::codegen {
@@ -21,36 +22,6 @@ namespace {
 using motor::HudAnchor;
 using motor::HudData;
 using motor::HudKind;
-
-// Words that cannot name a field as they are; r#word works for all but these four.
-constexpr std::string_view unraw_keywords[] = {"crate", "self", "super", "Self"};
-constexpr std::string_view keywords[] = {
-    "as",      "break",  "const",    "continue", "crate",   "else",   "enum",  "extern", "false",  "fn",
-    "for",     "if",     "impl",     "in",       "let",     "loop",   "match", "mod",    "move",   "mut",
-    "pub",     "ref",    "return",   "self",     "Self",    "static", "struct", "super", "trait",  "true",
-    "type",    "unsafe", "use",      "where",    "while",   "async",  "await", "dyn",    "abstract", "become",
-    "box",     "do",     "final",    "macro",    "override", "priv",  "try"};
-
-// Characters that Rust accepts inside an identifier stay; any other becomes an underscore.
-std::string identifier_characters(std::string_view text, bool& starts_well) {
-  std::string out;
-  std::size_t pos = 0;
-  starts_well = false;
-  bool first = true;
-  while (pos < text.size()) {
-    const std::size_t start = pos;
-    const char32_t c = next_code_point(text, pos);
-    const bool keep = c == U'_' || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_XID_CONTINUE);
-    if (first) starts_well = c == U'_' || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_XID_START);
-    first = false;
-    if (keep) {
-      out.append(text.substr(start, pos - start));
-    } else {
-      out += '_';
-    }
-  }
-  return out;
-}
 
 // The state fields, in order of first appearance (value, then max, element by element). Texts are
 // compared before cleaning; two texts that clean to the same field share it.
@@ -110,16 +81,16 @@ std::string_view kind_name(HudKind kind) {
 }
 
 std::string srgba(const std::array<float, 4>& c) {
-  return fmt::format("Color::srgba({:.4}_f32, {:.4}_f32, {:.4}_f32, {:.4}_f32)", F32{c[0]}, F32{c[1]}, F32{c[2]},
+  return fmt::format("Color::srgba({:.4}, {:.4}, {:.4}, {:.4})", F32{c[0]}, F32{c[1]}, F32{c[2]},
                      F32{c[3]});
 }
 
 std::string font_line(const HudData& element) {
   if (element.font_path) {
-    return fmt::format("TextFont {{ font: asset_server.load(\"{}\"), font_size: {}_f32, ..default() }}",
+    return fmt::format("TextFont {{ font: asset_server.load(\"{}\"), font_size: {}, ..default() }}",
                        StrLit{*element.font_path}, F32{element.font_size});
   }
-  return fmt::format("TextFont {{ font_size: {}_f32, ..default() }}", F32{element.font_size});
+  return fmt::format("TextFont {{ font_size: {}, ..default() }}", F32{element.font_size});
 }
 
 // The sized node's own fields, between `width`/`height`/`margin` and `..default()`.
@@ -192,11 +163,11 @@ void element_block(std::size_t index, const HudData& element, std::string& out) 
   line(out, "            parent");
   line(out, "                .spawn((");
   line(out, "                    Node {{");
-  line(out, "                        width: Val::Px({}_f32),", F32{element.size[0]});
-  line(out, "                        height: Val::Px({}_f32),", F32{element.size[1]});
+  line(out, "                        width: Val::Px({}),", F32{element.size[0]});
+  line(out, "                        height: Val::Px({}),", F32{element.size[1]});
   line(out, "                        margin: UiRect {{");
-  line(out, "                            left: Val::Px({}_f32),", F32{element.offset[0]});
-  line(out, "                            top: Val::Px({}_f32),", F32{element.offset[1]});
+  line(out, "                            left: Val::Px({}),", F32{element.offset[0]});
+  line(out, "                            top: Val::Px({}),", F32{element.offset[1]});
   line(out, "                            ..default()");
   line(out, "                        }},");
   sized_node_fields(element, out);
@@ -230,7 +201,7 @@ std::string bar_updates(const std::vector<HudData>& elements) {
     if (e.hud_kind != HudKind::ProgressBar || e.bind_value.empty()) continue;
     const std::string index = std::to_string(i);
     const std::string field = hud_state_field(e.bind_value);
-    const std::string maximum = e.bind_max.empty() ? fmt::format("{:.1}_f32", F32{e.max_value})
+    const std::string maximum = e.bind_max.empty() ? fmt::format("{:.1}", F32{e.max_value})
                                                    : "state." + hud_state_field(e.bind_max);
     out += fill(templates::gameplay_hud_bar_update_rs, {{"index", index}, {"field", field}, {"maximum", maximum}});
   }
@@ -245,26 +216,18 @@ std::string sanitize_ident(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t start = pos;
-    const char32_t c = next_code_point(text, pos);
+    const char32_t c = base::utf8::next_code_point(text, pos);
     // An invalid byte decodes as U+FFFD, which is not alphanumeric.
-    if (is_unicode_alphanumeric(c)) {
+    if (base::unicode::is_alphanumeric(c)) {
       kept.append(text.substr(start, pos - start));
     } else {
       kept += '_';
     }
   }
-  return unicode_lower(kept);
+  return base::unicode::to_lower(kept);
 }
 
-std::string hud_state_field(std::string_view bind_text) {
-  bool starts_well = false;
-  std::string field = identifier_characters(sanitize_ident(bind_text), starts_well);
-  if (!starts_well) field.insert(0, "_");
-  if (field == "_") return "__";
-  if (std::ranges::find(unraw_keywords, field) != std::end(unraw_keywords)) return field + "_";
-  if (std::ranges::find(keywords, field) != std::end(keywords)) return "r#" + field;
-  return field;
-}
+std::string hud_state_field(std::string_view bind_text) { return rust_identifier(sanitize_ident(bind_text), "__"); }
 
 std::string gen_hud_section(const std::vector<HudData>& elements, bool declare_when_empty) {
   if (elements.empty() && !declare_when_empty) return {};

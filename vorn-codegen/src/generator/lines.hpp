@@ -1,6 +1,6 @@
 // Line output shared by the generators: each call formats one line of generated text and ends it
-// with a line feed. Format strings are written as the generated project's Rust format strings
-// (see rust_format.hpp for the F32, StrLit and LineText wrappers).
+// with a line feed. An F32 argument prints a whole typed f32 (1.500_f32, or f32::NAN), so format
+// strings carry no "_f32" suffix of their own (see rust_format.hpp for F32, StrLit and LineText).
 #pragma once
 
 #include <fmt/format.h>

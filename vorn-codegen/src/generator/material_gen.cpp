@@ -30,19 +30,19 @@ bool has_uv_transform(const motor::MaterialData& material) {
 }
 
 void gen_base_color(std::string_view ind, const std::array<float, 4>& c, std::string& out) {
-  line(out, "{}        base_color: Color::srgba({:.6}_f32, {:.6}_f32, {:.6}_f32, {:.6}_f32),", ind, F32{c[0]}, F32{c[1]},
+  line(out, "{}        base_color: Color::srgba({:.6}, {:.6}, {:.6}, {:.6}),", ind, F32{c[0]}, F32{c[1]},
        F32{c[2]}, F32{c[3]});
 }
 
 void gen_material_fields(std::string_view ind, const motor::MaterialData& material, std::string& out) {
   gen_base_color(ind, material.base_color, out);
-  line(out, "{}        metallic: {:.6}_f32,", ind, F32{material.metallic});
-  line(out, "{}        perceptual_roughness: {:.6}_f32,", ind, F32{material.roughness});
+  line(out, "{}        metallic: {:.6},", ind, F32{material.metallic});
+  line(out, "{}        perceptual_roughness: {:.6},", ind, F32{material.roughness});
   const float strength = material.emissive_strength;
-  line(out, "{}        emissive: LinearRgba::new({:.6}_f32, {:.6}_f32, {:.6}_f32, 1.0),", ind,
+  line(out, "{}        emissive: LinearRgba::new({:.6}, {:.6}, {:.6}, 1.0),", ind,
        F32{material.emissive_color[0] * strength}, F32{material.emissive_color[1] * strength},
        F32{material.emissive_color[2] * strength});
-  line(out, "{}        reflectance: {:.6}_f32,", ind, F32{material.reflectance});
+  line(out, "{}        reflectance: {:.6},", ind, F32{material.reflectance});
   line(out, "{}        alpha_mode: {},", ind, alpha_mode(material.alpha_mode));
   if (material.custom_shader_path) {
     line(out, "{}        // TODO: custom shader — charger et appliquer '{}'", ind,
@@ -50,9 +50,9 @@ void gen_material_fields(std::string_view ind, const motor::MaterialData& materi
   }
   if (has_uv_transform(material)) {
     line(out, "{}        uv_transform: bevy::math::Affine2::from_scale_angle_translation(", ind);
-    line(out, "{}            bevy::math::Vec2::new({:.6}_f32, {:.6}_f32), 0.0_f32,", ind, F32{material.uv_scale[0]},
+    line(out, "{}            bevy::math::Vec2::new({:.6}, {:.6}), 0.0_f32,", ind, F32{material.uv_scale[0]},
          F32{material.uv_scale[1]});
-    line(out, "{}            bevy::math::Vec2::new({:.6}_f32, {:.6}_f32),", ind, F32{material.uv_offset[0]},
+    line(out, "{}            bevy::math::Vec2::new({:.6}, {:.6}),", ind, F32{material.uv_offset[0]},
          F32{material.uv_offset[1]});
     line(out, "{}        ),", ind);
   }

@@ -18,11 +18,11 @@ std::string gen_path_section(const std::vector<std::pair<std::string, motor::Pat
     line(blocks, "        commands.entity(entity).insert(PathFollower {{");
     line(blocks, "            points: vec![");
     for (const auto& p : path.points) {
-      line(blocks, "                bevy::prelude::Vec3::new({:.4}_f32, {:.4}_f32, {:.4}_f32),", F32{p[0]}, F32{p[1]},
+      line(blocks, "                bevy::prelude::Vec3::new({:.4}, {:.4}, {:.4}),", F32{p[0]}, F32{p[1]},
            F32{p[2]});
     }
     line(blocks, "            ],");
-    line(blocks, "            speed: {:.4}_f32,", F32{path.speed});
+    line(blocks, "            speed: {:.4},", F32{path.speed});
     line(blocks, "            closed: {},", path.closed);
     line(blocks, "            current: 0,");
     line(blocks, "            t: 0.0,");

@@ -53,17 +53,18 @@ void gen_collider_shape(std::string_view ind, const ColliderConfig& collider, st
   std::visit(
       [&](const auto& shape) {
         using Shape = std::decay_t<decltype(shape)>;
+        // The scene stores half extents; avian's constructors take full lengths, radius first.
         if constexpr (std::is_same_v<Shape, Cuboid>) {
-          line(out, "{}    avian3d::prelude::Collider::cuboid({:.3}_f32, {:.3}_f32, {:.3}_f32),", ind, F32{shape.half_x},
-               F32{shape.half_y}, F32{shape.half_z});
+          line(out, "{}    avian3d::prelude::Collider::cuboid({:.3}, {:.3}, {:.3}),", ind, F32{2 * shape.half_x},
+               F32{2 * shape.half_y}, F32{2 * shape.half_z});
         } else if constexpr (std::is_same_v<Shape, Sphere>) {
-          line(out, "{}    avian3d::prelude::Collider::sphere({:.3}_f32),", ind, F32{shape.radius});
+          line(out, "{}    avian3d::prelude::Collider::sphere({:.3}),", ind, F32{shape.radius});
         } else if constexpr (std::is_same_v<Shape, Capsule>) {
-          line(out, "{}    avian3d::prelude::Collider::capsule({:.3}_f32, {:.3}_f32),", ind, F32{shape.half_length},
-               F32{shape.radius});
+          line(out, "{}    avian3d::prelude::Collider::capsule({:.3}, {:.3}),", ind, F32{shape.radius},
+               F32{2 * shape.half_length});
         } else if constexpr (std::is_same_v<Shape, Cylinder>) {
-          line(out, "{}    avian3d::prelude::Collider::cylinder({:.3}_f32, {:.3}_f32),", ind, F32{shape.half_height},
-               F32{shape.radius});
+          line(out, "{}    avian3d::prelude::Collider::cylinder({:.3}, {:.3}),", ind, F32{shape.radius},
+               F32{2 * shape.half_height});
         } else {
           line(out, "{}    // TODO: Mesh collider — nécessite un chargement async", ind);
         }
@@ -96,10 +97,10 @@ void gen_player_marker(std::string_view ind, std::size_t index, const std::vecto
   const SavedEntity& entity = entities[index];
   const auto& p = *entity.player_controller;
   line(out, "{}    super::gameplay::PlayerMarker {{", ind);
-  line(out, "{}        speed: {:.3}_f32,", ind, F32{p.speed});
-  line(out, "{}        sprint_speed: {:.3}_f32,", ind, F32{p.sprint_speed});
-  line(out, "{}        jump_height: {:.3}_f32,", ind, F32{p.jump_height});
-  line(out, "{}        gravity: {:.3}_f32,", ind, F32{p.gravity});
+  line(out, "{}        speed: {:.3},", ind, F32{p.speed});
+  line(out, "{}        sprint_speed: {:.3},", ind, F32{p.sprint_speed});
+  line(out, "{}        jump_height: {:.3},", ind, F32{p.jump_height});
+  line(out, "{}        gravity: {:.3},", ind, F32{p.gravity});
   line(out, "{}        mode: \"{}\".to_string(),", ind, StrLit{p.mode});
   line(out, "{}        key_forward:  \"{}\".to_string(),", ind, StrLit{p.key_forward});
   line(out, "{}        key_backward: \"{}\".to_string(),", ind, StrLit{p.key_backward});
@@ -107,15 +108,15 @@ void gen_player_marker(std::string_view ind, std::size_t index, const std::vecto
   line(out, "{}        key_right:    \"{}\".to_string(),", ind, StrLit{p.key_right});
   line(out, "{}        key_jump:     \"{}\".to_string(),", ind, StrLit{p.key_jump});
   line(out, "{}        key_sprint:   \"{}\".to_string(),", ind, StrLit{p.key_sprint});
-  line(out, "{}        rotation_speed: {:.3}_f32,", ind, F32{p.rotation_speed});
+  line(out, "{}        rotation_speed: {:.3},", ind, F32{p.rotation_speed});
   line(out, "{}        velocity_y: 0.0_f32,", ind);
   line(out, "{}        on_ground: true,", ind);
-  line(out, "{}        ground_sensor_distance: {:.3}_f32,", ind,
+  line(out, "{}        ground_sensor_distance: {:.3},", ind,
        F32{ground_sensor_distance(p, index, entities, children)});
   line(out, "{}        is_moving: false,", ind);
-  line(out, "{}        wall_probe_dist: {:.3}_f32,", ind, F32{p.wall_probe_dist});
-  line(out, "{}        wall_slope_threshold: {:.3}_f32,", ind, F32{p.wall_slope_threshold});
-  line(out, "{}        air_slope_threshold: {:.3}_f32,", ind, F32{p.air_slope_threshold});
+  line(out, "{}        wall_probe_dist: {:.3},", ind, F32{p.wall_probe_dist});
+  line(out, "{}        wall_slope_threshold: {:.3},", ind, F32{p.wall_slope_threshold});
+  line(out, "{}        air_slope_threshold: {:.3},", ind, F32{p.air_slope_threshold});
   line(out, "{}    }},", ind);
   if (p.mode != "Physics") return;
   // A collider child or the entity's own collider brings its body type with the physics lines.

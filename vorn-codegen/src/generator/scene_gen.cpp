@@ -1,10 +1,16 @@
 // src/gen/scene.rs: the setup_scene system and the spawn tuple of each entity.
 #include "vorn/codegen/scene_gen.hpp"
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include <vorn/base/unicode.hpp>
 
 #include "generator/entity_parts.hpp"
 #include "generator/lines.hpp"
@@ -33,23 +39,25 @@ void gen_trigger(std::string_view ind, const SavedEntity& entity, std::string& o
   line(out, "{}    avian3d::prelude::CollisionEventsEnabled,", ind);
   switch (trigger.shape) {
     case motor::TriggerShape::Box:
-      line(out, "{}    avian3d::prelude::Collider::cuboid({:.4}_f32, {:.4}_f32, {:.4}_f32),", ind, F32{2 * s[0]},
+      line(out, "{}    avian3d::prelude::Collider::cuboid({:.4}, {:.4}, {:.4}),", ind, F32{2 * s[0]},
            F32{2 * s[1]}, F32{2 * s[2]});
       break;
     case motor::TriggerShape::Sphere:
-      line(out, "{}    avian3d::prelude::Collider::sphere({:.4}_f32),", ind, F32{s[0]});
+      line(out, "{}    avian3d::prelude::Collider::sphere({:.4}),", ind, F32{s[0]});
       break;
     case motor::TriggerShape::Cylinder:
-      line(out, "{}    avian3d::prelude::Collider::cylinder({:.4}_f32, {:.4}_f32),", ind, F32{s[0]}, F32{s[1]});
+      // Radius, then full height: the size holds half extents, as for the box.
+      line(out, "{}    avian3d::prelude::Collider::cylinder({:.4}, {:.4}),", ind, F32{s[0]}, F32{2 * s[1]});
       break;
   }
   line(out, "{}    super::gameplay::TriggerTag(\"{}\".to_string()),", ind, StrLit{name_or(entity, "Trigger")});
 }
 
-void gen_kind_components(std::string_view ind, const SavedEntity& entity, std::string& out) {
+void gen_kind_components(std::string_view ind, const SavedEntity& entity, bool listener, std::string& out) {
   switch (entity.kind) {
     case EntityKind::Camera3d:
       gen_camera3d(ind, entity.camera.value_or(motor::default_camera_settings()), out);
+      if (listener) line(out, "{}    bevy::audio::SpatialListener::default(),", ind);
       break;
     case EntityKind::DirectionalLight:
       gen_directional_light(ind, entity.light.value_or(default_light()), out);
@@ -89,48 +97,99 @@ void gen_kind_components(std::string_view ind, const SavedEntity& entity, std::s
   }
 }
 
+// A glTF file names no scene by itself: without a label the asset server would load the whole
+// file (a Gltf), not its first scene.
+bool is_unlabelled_gltf(std::string_view path) {
+  if (path.find('#') != std::string_view::npos) return false;
+  const std::string extension = base::unicode::to_lower(std::filesystem::path(path).extension().string());
+  return extension == ".glb" || extension == ".gltf";
+}
+
 void gen_mesh(std::string_view ind, const SavedEntity& entity, std::string& out) {
   if (entity.kind == EntityKind::Ocean || entity.kind == EntityKind::Hud) return;
   if (entity.mesh_path) {
-    line(out, "{}    SceneRoot(asset_server.load(\"{}\")),", ind, StrLit{to_asset_relative(*entity.mesh_path)});
+    const std::string path = to_asset_relative(*entity.mesh_path);
+    if (is_unlabelled_gltf(path)) {
+      line(out, "{}    SceneRoot(asset_server.load(GltfAssetLabel::Scene(0).from_asset(\"{}\"))),", ind, StrLit{path});
+    } else {
+      line(out, "{}    SceneRoot(asset_server.load(\"{}\")),", ind, StrLit{path});
+    }
   }
   if (entity.mesh_primitive) gen_primitive_mesh(ind, entity, out);
 }
 
 void gen_transform(std::string_view ind, const motor::Transform& t, std::string& out) {
   line(out, "{}    Transform {{", ind);
-  line(out, "{}        translation: Vec3::new({:.6}_f32, {:.6}_f32, {:.6}_f32),", ind, F32{t.position.x},
+  line(out, "{}        translation: Vec3::new({:.6}, {:.6}, {:.6}),", ind, F32{t.position.x},
        F32{t.position.y}, F32{t.position.z});
-  line(out, "{}        rotation: Quat::from_xyzw({:.6}_f32, {:.6}_f32, {:.6}_f32, {:.6}_f32),", ind, F32{t.rotation.x},
+  line(out, "{}        rotation: Quat::from_xyzw({:.6}, {:.6}, {:.6}, {:.6}),", ind, F32{t.rotation.x},
        F32{t.rotation.y}, F32{t.rotation.z}, F32{t.rotation.w});
-  line(out, "{}        scale: Vec3::new({:.6}_f32, {:.6}_f32, {:.6}_f32),", ind, F32{t.scale.x}, F32{t.scale.y},
+  line(out, "{}        scale: Vec3::new({:.6}, {:.6}, {:.6}),", ind, F32{t.scale.x}, F32{t.scale.y},
        F32{t.scale.z});
   line(out, "{}    }},", ind);
 }
 
 void gen_camera_follow(std::string_view ind, const motor::CameraFollow& follow, std::string& out) {
   line(out, "{}    super::gameplay::CameraFollowMarker {{", ind);
-  line(out, "{}        offset: Vec3::new({:.3}_f32, {:.3}_f32, {:.3}_f32),", ind, F32{follow.offset[0]},
+  line(out, "{}        offset: Vec3::new({:.3}, {:.3}, {:.3}),", ind, F32{follow.offset[0]},
        F32{follow.offset[1]}, F32{follow.offset[2]});
-  line(out, "{}        smooth: {:.3}_f32,", ind, F32{follow.smooth});
+  line(out, "{}        smooth: {:.3},", ind, F32{follow.smooth});
   line(out, "{}        look_at_target: {},", ind, follow.look_at_target);
-  line(out, "{}        camera_margin: {:.3}_f32,", ind, F32{follow.camera_margin});
+  line(out, "{}        camera_margin: {:.3},", ind, F32{follow.camera_margin});
   line(out, "{}    }},", ind);
 }
 
 void gen_navigation(std::string_view ind, const motor::NavigationData& nav, std::string& out) {
   line(out, "{}    super::gameplay::NavigationAgent {{", ind);
   line(out, "{}        target_entity: \"{}\".to_string(),", ind, StrLit{nav.target_entity});
-  line(out, "{}        speed: {:.3}_f32,", ind, F32{nav.speed});
-  line(out, "{}        stop_distance: {:.3}_f32,", ind, F32{nav.stop_distance});
+  line(out, "{}        speed: {:.3},", ind, F32{nav.speed});
+  line(out, "{}        stop_distance: {:.3},", ind, F32{nav.stop_distance});
   line(out, "{}        rotate_toward_target: {},", ind, nav.rotate_toward_target);
   line(out, "{}    }},", ind);
+}
+
+// How many components a part's lines hold: the lines at the component indentation that open one
+// (closing brackets, attributes and comments do not).
+std::size_t component_count(std::string_view ind, std::string_view part) {
+  const std::string component_ind = std::string(ind) + "    ";
+  std::size_t count = 0;
+  while (!part.empty()) {
+    const auto end = part.find('\n');
+    const std::string_view text = part.substr(0, end);
+    part = end == std::string_view::npos ? std::string_view{} : part.substr(end + 1);
+    if (!text.starts_with(component_ind)) continue;
+    const std::string_view rest = text.substr(component_ind.size());
+    if (rest.empty() || rest.starts_with(' ') || rest.starts_with('}') || rest.starts_with(')') ||
+        rest.starts_with("#[") || rest.starts_with("//")) {
+      continue;
+    }
+    ++count;
+  }
+  return count;
+}
+
+// Appends one part of an entity (its kind's components, its mesh, the player, its physics),
+// written at the entity's indentation. Several components become one nested tuple: a spawn then
+// holds one element per part, well below the 15 that a Bundle tuple can take.
+void append_part(std::string_view ind, std::string_view part, std::string& out) {
+  if (component_count(ind, part) <= 1) {
+    out += part;
+    return;
+  }
+  line(out, "{}    (", ind);
+  while (!part.empty()) {
+    const auto end = part.find('\n');
+    out += "    ";
+    out += part.substr(0, end == std::string_view::npos ? part.size() : end + 1);
+    part = end == std::string_view::npos ? std::string_view{} : part.substr(end + 1);
+  }
+  line(out, "{}    ),", ind);
 }
 
 // Everything of one entity up to its children: the label, `spawn((` and the components, then
 // either the end of the statement or the opening of its with_children block.
 void gen_entity_head(std::size_t index, const std::vector<SavedEntity>& entities, const ChildrenMap& children,
-                     std::string_view ind, std::string_view spawner, std::string& out) {
+                     const SpawnContext& context, std::string_view ind, std::string_view spawner, std::string& out) {
   const SavedEntity& entity = entities[index];
   if (entity.name) {
     line(out, "{}// --- \"{}\" ---", ind, LineText{*entity.name});
@@ -140,19 +199,56 @@ void gen_entity_head(std::size_t index, const std::vector<SavedEntity>& entities
   line(out, "{}{}.spawn((", ind, spawner);
   if (entity.name) line(out, "{}    Name::new(\"{}\"),", ind, StrLit{*entity.name});
   if (entity.hidden && !has_own_visibility(entity.kind)) line(out, "{}    Visibility::Hidden,", ind);
-  gen_kind_components(ind, entity, out);
-  gen_mesh(ind, entity, out);
+  std::string part;
+  gen_kind_components(ind, entity, context.listener == index, part);
+  append_part(ind, part, out);
+  part.clear();
+  gen_mesh(ind, entity, part);
+  append_part(ind, part, out);
   if (entity.transform) gen_transform(ind, *entity.transform, out);
-  if (entity.player_controller) gen_player_marker(ind, index, entities, children, out);
+  if (entity.player_controller) {
+    part.clear();
+    gen_player_marker(ind, index, entities, children, part);
+    append_part(ind, part, out);
+  }
   if (entity.camera_follow) gen_camera_follow(ind, *entity.camera_follow, out);
   if (entity.navigation) gen_navigation(ind, *entity.navigation, out);
-  gen_physics(ind, index, entities, children, out);
+  part.clear();
+  gen_physics(ind, index, entities, children, part);
+  append_part(ind, part, out);
   if (children[index].empty()) {
     line(out, "{}));", ind);
   } else {
     line(out, "{}))", ind);
     line(out, "{}.with_children(|parent| {{", ind);
   }
+}
+
+// Whether the entity is spawned: its chain of parents ends at a root, without a loop or a parent
+// that does not exist.
+bool is_spawned(std::size_t index, const std::vector<SavedEntity>& entities) {
+  std::size_t current = index;
+  for (std::size_t steps = 0; steps <= entities.size(); ++steps) {
+    const auto& parent = entities[current].parent_index;
+    if (!parent) return true;
+    if (*parent >= entities.size() || *parent == current) return false;
+    current = *parent;
+  }
+  return false;
+}
+
+// The camera that hears the spatial sounds: the first spawned 3D camera, when a spawned sound
+// source is spatial. Without a listener the sounds would be heard from the world's origin.
+std::optional<std::size_t> listener_camera(const std::vector<SavedEntity>& entities) {
+  const bool spatial_sound = std::ranges::any_of(std::views::iota(std::size_t{0}, entities.size()), [&](std::size_t i) {
+    const SavedEntity& e = entities[i];
+    return e.kind == EntityKind::AudioSource && e.audio.value_or(default_audio()).range > 0 && is_spawned(i, entities);
+  });
+  if (!spatial_sound) return std::nullopt;
+  for (std::size_t i = 0; i < entities.size(); ++i) {
+    if (entities[i].kind == EntityKind::Camera3d && is_spawned(i, entities)) return i;
+  }
+  return std::nullopt;
 }
 
 // Whether a line of the file loads through the asset server.
@@ -187,9 +283,9 @@ std::string setup_scene_parameters(const std::vector<SavedEntity>& entities) {
 void gen_ambient_light(const motor::AmbientLightData& ambient, std::string& out) {
   const auto& c = ambient.color;
   line(out, "    commands.insert_resource(bevy::light::GlobalAmbientLight {{");
-  line(out, "        color: Color::srgba({:.6}_f32, {:.6}_f32, {:.6}_f32, {:.6}_f32),", F32{c[0]}, F32{c[1]}, F32{c[2]},
+  line(out, "        color: Color::srgba({:.6}, {:.6}, {:.6}, {:.6}),", F32{c[0]}, F32{c[1]}, F32{c[2]},
        F32{c[3]});
-  line(out, "        brightness: {:.1}_f32,", F32{ambient.brightness});
+  line(out, "        brightness: {:.1},", F32{ambient.brightness});
   line(out, "        affects_lightmapped_meshes: true,");
   line(out, "    }});");
 }
@@ -213,7 +309,7 @@ ChildrenMap build_children_map(const std::vector<SavedEntity>& entities) {
 }
 
 void gen_entity_recursive(std::size_t index, const std::vector<SavedEntity>& entities, const ChildrenMap& children,
-                          std::size_t depth, std::string_view spawner, std::string& out) {
+                          std::size_t depth, std::string_view spawner, std::string& out, const SpawnContext& context) {
   // An explicit stack: a long chain of parents must not exhaust the call stack.
   struct Frame {
     std::size_t index;
@@ -226,7 +322,7 @@ void gen_entity_recursive(std::size_t index, const std::vector<SavedEntity>& ent
     return std::string_view(spaces).substr(0, 4 * d);
   };
   std::vector<Frame> stack;
-  gen_entity_head(index, entities, children, indent(depth), spawner, out);
+  gen_entity_head(index, entities, children, context, indent(depth), spawner, out);
   if (!children[index].empty()) stack.push_back({index, depth});
   while (!stack.empty()) {
     Frame& frame = stack.back();
@@ -239,7 +335,7 @@ void gen_entity_recursive(std::size_t index, const std::vector<SavedEntity>& ent
     }
     const std::size_t child = kids[frame.next_child++];
     const std::size_t child_depth = frame.depth + 1;
-    gen_entity_head(child, entities, children, indent(child_depth), "parent", out);
+    gen_entity_head(child, entities, children, context, indent(child_depth), "parent", out);
     if (!children[child].empty()) stack.push_back({child, child_depth});
   }
 }
@@ -262,8 +358,11 @@ std::string gen_scene_rs(const motor::SavedScene& scene, [[maybe_unused]] std::s
     line(out, "    // (scène vide)");
   } else {
     const ChildrenMap children = build_children_map(scene.entities);
+    const SpawnContext context{.listener = listener_camera(scene.entities)};
     for (std::size_t i = 0; i < scene.entities.size(); ++i) {
-      if (!scene.entities[i].parent_index) gen_entity_recursive(i, scene.entities, children, 1, "commands", out);
+      if (!scene.entities[i].parent_index) {
+        gen_entity_recursive(i, scene.entities, children, 1, "commands", out, context);
+      }
     }
     if (scene.ambient_light) gen_ambient_light(*scene.ambient_light, out);
   }

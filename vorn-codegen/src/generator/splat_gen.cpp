@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <string>
 
+#include <vorn/base/unicode.hpp>
+
 #include "codegen_templates.hpp"
 #include "generator/lines.hpp"
 #include "generator/section_util.hpp"
 #include "template_render.hpp"
-#include "unicode_text.hpp"
 #include "vorn/codegen/feature_sections.hpp"
 #include "vorn/codegen/gameplay.hpp"
 #include "vorn/codegen/scene_gen.hpp"
@@ -18,7 +19,7 @@ namespace {
 
 bool is_splat_file(const std::string& path) {
   const std::string extension = std::filesystem::path(path).extension().string();
-  return !extension.empty() && unicode_lower(extension.substr(1)) == "splat";
+  return !extension.empty() && base::unicode::to_lower(extension.substr(1)) == "splat";
 }
 
 void splat_block(const std::string& name, const motor::GaussianSplatData& splat, std::string& out) {
@@ -26,16 +27,12 @@ void splat_block(const std::string& name, const motor::GaussianSplatData& splat,
   if (!splat.splat_path) {
     line(out, "        commands.entity(entity).insert(splat_placeholder());");
   } else {
+    // Read at run time from the asset folder, then parsed by load_pending_splats.
     const std::string path = to_asset_relative(*splat.splat_path);
-    if (is_splat_file(path)) {
-      line(out, "        commands");
-      line(out, "            .entity(entity)");
-      line(out, "            .insert(parse_splat_bytes(include_bytes!(\"../../assets/{}\")));", StrLit{path});
-    } else {
-      line(out, "        if let Some(data) = parse_ply_gs(include_bytes!(\"../../assets/{}\")) {{", StrLit{path});
-      line(out, "            commands.entity(entity).insert(data);");
-      line(out, "        }}");
-    }
+    line(out, "        commands.entity(entity).insert(SplatPending {{");
+    line(out, "            file: asset_server.load::<RawAssetBytes>(\"{}\"),", StrLit{path});
+    line(out, "            format: SplatFileFormat::{},", is_splat_file(path) ? "Splat" : "Ply");
+    line(out, "        }});");
   }
   close_tagged_block(out);
 }

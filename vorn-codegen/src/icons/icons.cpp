@@ -4,11 +4,10 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
+
+#include <vorn/base/file_io.hpp>
+#include <vorn/base/os_error.hpp>
 
 #include "icons/raster.hpp"
 
@@ -51,10 +50,9 @@ std::expected<void, CodegenError> create_folder(const fs::path& folder) {
 }
 
 std::expected<void, CodegenError> write_bytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) return std::unexpected(io_error(path, std::error_code(errno, std::generic_category())));
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() || std::fflush(file.get()) != 0) {
-    return std::unexpected(io_error(path, std::error_code(errno, std::generic_category())));
+  const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (auto written = base::write_file(path.string(), data); !written) {
+    return std::unexpected(io_error(path, written.error()));
   }
   return {};
 }
@@ -82,10 +80,10 @@ std::expected<Raster, CodegenError> open_source(const fs::path& path) {
   const auto failure = [&](const std::string& reason) {
     return std::unexpected(image_error(fmt::format("impossible d'ouvrir {} : {}", path.string(), reason)));
   };
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return failure(os_error_text(std::error_code(errno, std::generic_category())));
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  auto raster = icons::decode_image(bytes);
+  // A folder, a device or a failing read is an error value here, never a stream exception.
+  const auto bytes = base::read_file_bytes(path.string());
+  if (!bytes) return failure(base::os_error_text(bytes.error()));
+  auto raster = icons::decode_image(*bytes);
   if (!raster) return failure(raster.error());
   return std::move(*raster);
 }

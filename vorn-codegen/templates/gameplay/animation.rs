@@ -1,16 +1,16 @@
 // ---- Animations glTF ----
 
-/// Animations à démarrer quand le graphe est en place : (nœud, en boucle).
+/// Animations à démarrer quand le graphe est en place : (nœud, en boucle, vitesse).
 #[derive(Component)]
-pub struct GltfAnimPending(pub Vec<(AnimationNodeIndex, bool)>);
+pub struct GltfAnimPending(pub Vec<(AnimationNodeIndex, bool, f32)>);
 
-/// Nœuds d'animation du joueur ; posé sur l'entité racine du modèle.
+/// Nœuds d'animation du joueur (nœud, vitesse) ; posé sur l'entité racine du modèle.
 #[derive(Component)]
 pub struct PlayerAnimNodes {
     pub anim_entity: Entity,
-    pub idle: Option<AnimationNodeIndex>,
-    pub walk: Option<AnimationNodeIndex>,
-    pub jump: Option<AnimationNodeIndex>,
+    pub idle: Option<(AnimationNodeIndex, f32)>,
+    pub walk: Option<(AnimationNodeIndex, f32)>,
+    pub jump: Option<(AnimationNodeIndex, f32)>,
     pub current_anim: String,
 }
 
@@ -61,8 +61,9 @@ pub fn gltf_animation_setup(
     }
 
     for (entity, mut player, pending) in &mut ready {
-        for &(node, looping) in &pending.0 {
+        for &(node, looping, speed) in &pending.0 {
             let animation = player.play(node);
+            animation.set_speed(speed);
             if looping {
                 animation.repeat();
             }
@@ -97,8 +98,9 @@ pub fn player_anim_system(
             "walk" => nodes.walk,
             _ => nodes.idle,
         };
-        if let Some(node) = node {
+        if let Some((node, speed)) = node {
             let animation = player.play(node);
+            animation.set_speed(speed);
             if desired != "jump" {
                 animation.repeat();
             }

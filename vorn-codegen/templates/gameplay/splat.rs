@@ -365,13 +365,31 @@ fn splat_mesh(positions: Vec<[f32; 3]>, uvs: Vec<[f32; 2]>, colors: Vec<[f32; 4]
     .with_inserted_indices(bevy::mesh::Indices::U32(indices))
 }
 
-/// Charge les nuages de la scène et donne à chaque entité splat son maillage et son matériau.
+/// Format d'un fichier de splats.
+#[derive(Clone, Copy, Debug, PartialEq, Eq)]
+pub enum SplatFileFormat {
+    /// `.splat` : 32 octets par point.
+    Splat,
+    /// `.ply` (3D Gaussian splatting ou nuage de points coloré).
+    Ply,
+}
+
+/// Nuage dont le fichier est en cours de chargement par l'AssetServer.
+#[derive(Component)]
+pub struct SplatPending {
+    pub file: Handle<RawAssetBytes>,
+    pub format: SplatFileFormat,
+}
+
+/// Lance le chargement des nuages de la scène et donne à chaque entité splat son maillage et son
+/// matériau ; les points arrivent avec `load_pending_splats`.
 #[allow(unused_mut, unused_variables)]
 pub fn setup_splat(
     mut commands: Commands,
     mut meshes: ResMut<Assets<Mesh>>,
     mut materials: ResMut<Assets<SplatMaterial>>,
     query: Query<(Entity, &SplatTag)>,
+    asset_server: Res<AssetServer>,
 ) {
 @@blocks@@
     for (entity, _) in &query {
@@ -385,20 +403,59 @@ pub fn setup_splat(
     }
 }
 
-/// Reconstruit les billboards quand la caméra 3D a bougé d'au moins 0.05 : points triés par
-/// profondeur croissante, un quad face caméra par point.
+/// Lit les fichiers de splats arrivés : `SplatRawData` quand le fichier se lit, rien sinon.
+pub fn load_pending_splats(
+    mut commands: Commands,
+    files: Res<Assets<RawAssetBytes>>,
+    asset_server: Res<AssetServer>,
+    pending: Query<(Entity, &SplatPending)>,
+) {
+    for (entity, splat) in &pending {
+        let data = if let Some(file) = files.get(&splat.file) {
+            match splat.format {
+                SplatFileFormat::Splat => Some(parse_splat_bytes(&file.0)),
+                SplatFileFormat::Ply => parse_ply_gs(&file.0),
+            }
+        } else if asset_server.load_state(&splat.file).is_failed() {
+            warn!("Fichier de splats introuvable : {:?}", splat.file.path());
+            None
+        } else {
+            continue;
+        };
+        let mut entity_commands = commands.entity(entity);
+        entity_commands.remove::<SplatPending>();
+        if let Some(data) = data {
+            entity_commands.insert(data);
+        }
+    }
+}
+
+/// Caméra d'après laquelle les splats sont triés et projetés quand la scène en a plusieurs : la
+/// caméra 3D active rendue en premier (plus petit `order`), la première trouvée à égalité.
+pub fn splat_view_camera<'a>(
+    cameras: impl Iterator<Item = (&'a Camera, &'a GlobalTransform)>,
+) -> Option<(&'a Camera, &'a GlobalTransform)> {
+    cameras
+        .filter(|(camera, _)| camera.is_active)
+        .min_by_key(|(camera, _)| camera.order)
+}
+
+/// Reconstruit les billboards quand la caméra de vue a bougé d'au moins 0.05, ou quand les points
+/// d'un nuage viennent d'arriver : points triés par profondeur croissante, un quad face caméra par
+/// point.
 pub fn update_splat_billboards(
-    cameras: Query<&GlobalTransform, With<Camera3d>>,
+    cameras: Query<(&Camera, &GlobalTransform), With<Camera3d>>,
     splats: Query<(&SplatRawData, &Mesh3d, &GlobalTransform, &Visibility)>,
+    arrived: Query<(), Added<SplatRawData>>,
     mut meshes: ResMut<Assets<Mesh>>,
     mut last_rebuild: Local<Option<Vec3>>,
 ) {
-    let Ok(camera) = cameras.single() else {
+    let Some((_, camera)) = splat_view_camera(cameras.iter()) else {
         return;
     };
     let camera_position = camera.translation();
     if let Some(last) = *last_rebuild {
-        if last.distance(camera_position) < 0.05 {
+        if last.distance(camera_position) < 0.05 && arrived.is_empty() {
             return;
         }
     }

@@ -11,9 +11,9 @@ use bevy::render::render_resource::binding_types::{storage_buffer_read_only_size
 use bevy::render::render_resource::*;
 use bevy::render::renderer::{RenderContext, RenderDevice};
 use bevy::render::texture::GpuImage;
-use bevy::render::{Render, RenderApp, RenderSystems};
+use bevy::render::{Render, RenderApp, RenderStartup, RenderSystems};
 
-use super::gameplay::{compute_splat_conic, SplatRawData, SplatTag};
+use super::gameplay::{compute_splat_conic, splat_view_camera, SplatRawData, SplatTag};
 
 const SPLAT_COMPUTE_SRC: &str = r#"@@compute_shader@@"#;
 
@@ -79,19 +79,23 @@ impl Plugin for SplatComputePlugin {
             .init_resource::<SplatComputeOutput>()
             .init_resource::<SplatComputeFrame>()
             .add_plugins(ExtractResourcePlugin::<SplatComputeFrame>::default());
-        let Some(render_app) = app.get_sub_app_mut(RenderApp) else {
+        if app.get_sub_app(RenderApp).is_none() {
             return;
-        };
-        render_app.add_systems(Render, prepare_splat_compute.in_set(RenderSystems::PrepareBindGroups));
+        }
+        // Les shaders sont des assets du monde principal ; le cache de pipelines du monde de rendu
+        // reçoit celui-ci quand il est ajouté.
+        let shader = app
+            .world_mut()
+            .resource_mut::<Assets<Shader>>()
+            .add(Shader::from_wgsl(SPLAT_COMPUTE_SRC, "splat_compute.wgsl"));
+        let render_app = app.sub_app_mut(RenderApp);
+        render_app
+            .insert_resource(SplatComputeShader(shader))
+            .add_systems(RenderStartup, init_splat_compute_pipeline)
+            .add_systems(Render, prepare_splat_compute.in_set(RenderSystems::PrepareBindGroups));
         let mut graph = render_app.world_mut().resource_mut::<RenderGraph>();
         graph.add_node(SplatComputeLabel, SplatComputeNode);
         graph.add_node_edge(SplatComputeLabel, bevy::render::graph::CameraDriverLabel);
-    }
-
-    fn finish(&self, app: &mut App) {
-        if let Some(render_app) = app.get_sub_app_mut(RenderApp) {
-            render_app.init_resource::<SplatComputePipeline>();
-        }
     }
 }
 
@@ -174,7 +178,7 @@ pub fn project_and_sort_splats(
     method: Res<SplatRenderMethod>,
     output: Res<SplatComputeOutput>,
     cameras: Query<(&Camera, &GlobalTransform), With<Camera3d>>,
-    splats: Query<(&SplatRawData, &GlobalTransform, &Visibility), With<SplatTag>>,
+    splats: Query<(&SplatRawData, &GlobalTransform, &Visibility, Has<HiddenForCompute>), With<SplatTag>>,
     mut frame: ResMut<SplatComputeFrame>,
 ) {
     frame.enabled = *method == SplatRenderMethod::Compute && output.image.is_some();
@@ -184,7 +188,7 @@ pub fn project_and_sort_splats(
     if !frame.enabled {
         return;
     }
-    let Ok((camera, camera_transform)) = cameras.single() else {
+    let Some((camera, camera_transform)) = splat_view_camera(cameras.iter()) else {
         return;
     };
     let clip_from_view = camera.clip_from_view();
@@ -197,8 +201,9 @@ pub fn project_and_sort_splats(
     let right = camera_transform.right().as_vec3();
     let up = camera_transform.up().as_vec3();
 
-    for (data, transform, visibility) in &splats {
-        if *visibility == Visibility::Hidden {
+    for (data, transform, visibility, hidden_for_compute) in &splats {
+        // Les billboards masqués par la bascule F9 sont justement ceux à composer ici.
+        if *visibility == Visibility::Hidden && !hidden_for_compute {
             continue;
         }
         let oriented = data.rotations.len() == data.positions.len() && data.scales_3d.len() == data.positions.len();
@@ -273,37 +278,41 @@ pub fn toggle_splat_method(
 #[derive(Debug, Hash, PartialEq, Eq, Clone, RenderLabel)]
 struct SplatComputeLabel;
 
+/// Shader du compute, enregistré par le plugin dans le monde principal.
+#[derive(Resource)]
+struct SplatComputeShader(Handle<Shader>);
+
 #[derive(Resource)]
 struct SplatComputePipeline {
-    layout: BindGroupLayout,
+    layout: BindGroupLayoutDescriptor,
     pipeline: CachedComputePipelineId,
 }
 
-impl FromWorld for SplatComputePipeline {
-    fn from_world(world: &mut World) -> Self {
-        let layout = world.resource::<RenderDevice>().create_bind_group_layout(
-            "splat_compute_layout",
-            &BindGroupLayoutEntries::sequential(
-                ShaderStages::COMPUTE,
-                (
-                    texture_storage_2d(TextureFormat::Rgba8Unorm, StorageTextureAccess::WriteOnly),
-                    storage_buffer_read_only_sized(false, None),
-                    uniform_buffer_sized(false, None),
-                ),
+/// Au démarrage du rendu : la disposition des liaisons et le pipeline, mis en file dans le cache.
+fn init_splat_compute_pipeline(
+    mut commands: Commands,
+    shader: Res<SplatComputeShader>,
+    pipeline_cache: Res<PipelineCache>,
+) {
+    let layout = BindGroupLayoutDescriptor::new(
+        "splat_compute_layout",
+        &BindGroupLayoutEntries::sequential(
+            ShaderStages::COMPUTE,
+            (
+                texture_storage_2d(TextureFormat::Rgba8Unorm, StorageTextureAccess::WriteOnly),
+                storage_buffer_read_only_sized(false, None),
+                uniform_buffer_sized(false, None),
             ),
-        );
-        let shader = world
-            .resource_mut::<Assets<Shader>>()
-            .add(Shader::from_wgsl(SPLAT_COMPUTE_SRC, "splat_compute.wgsl"));
-        let pipeline = world.resource::<PipelineCache>().queue_compute_pipeline(ComputePipelineDescriptor {
-            label: Some("splat_compute_pipeline".into()),
-            layout: vec![layout.clone()],
-            shader,
-            entry_point: Some("rasterize".into()),
-            ..default()
-        });
-        Self { layout, pipeline }
-    }
+        ),
+    );
+    let pipeline = pipeline_cache.queue_compute_pipeline(ComputePipelineDescriptor {
+        label: Some("splat_compute_pipeline".into()),
+        layout: vec![layout.clone()],
+        shader: shader.0.clone(),
+        entry_point: Some("rasterize".into()),
+        ..default()
+    });
+    commands.insert_resource(SplatComputePipeline { layout, pipeline });
 }
 
 /// Groupe de liaison de la frame, absent quand le mode compute est éteint.
@@ -316,6 +325,7 @@ struct SplatComputeBindGroup {
 fn prepare_splat_compute(
     mut commands: Commands,
     pipeline: Res<SplatComputePipeline>,
+    pipeline_cache: Res<PipelineCache>,
     frame: Res<SplatComputeFrame>,
     gpu_images: Res<RenderAssets<GpuImage>>,
     render_device: Res<RenderDevice>,
@@ -348,7 +358,7 @@ fn prepare_splat_compute(
     });
     let bind_group = render_device.create_bind_group(
         "splat_compute_bind_group",
-        &pipeline.layout,
+        &pipeline_cache.get_bind_group_layout(&pipeline.layout),
         &BindGroupEntries::sequential((
             &image.texture_view,
             points_buffer.as_entire_binding(),
@@ -376,7 +386,9 @@ impl render_graph::Node for SplatComputeNode {
         let Some(bind_group) = &frame.bind_group else {
             return Ok(());
         };
-        let pipeline = world.resource::<SplatComputePipeline>();
+        let Some(pipeline) = world.get_resource::<SplatComputePipeline>() else {
+            return Ok(());
+        };
         let Some(compute) = world.resource::<PipelineCache>().get_compute_pipeline(pipeline.pipeline) else {
             return Ok(());
         };

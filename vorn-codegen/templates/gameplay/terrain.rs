@@ -92,7 +92,71 @@ fn terrain_texture(asset_server: &AssetServer, path: &'static str) -> Handle<Ima
     )
 }
 
-/// Maillage, matériau et collider statique de chaque terrain de la scène.
+/// Réglages du maillage d'un terrain.
+#[derive(Clone, Copy, Debug)]
+pub struct TerrainShape {
+    pub size_x: f32,
+    pub size_z: f32,
+    pub height_scale: f32,
+    pub subdivisions: u32,
+    pub texture_scale: f32,
+}
+
+/// Terrain dont la heightmap est en cours de chargement par l'AssetServer.
+#[derive(Component)]
+pub struct TerrainPending {
+    pub heightmap: Handle<RawAssetBytes>,
+    pub shape: TerrainShape,
+    pub texture: Option<Handle<Image>>,
+}
+
+/// Image grise uniforme (valeur 128) de côté `side` : un terrain plat.
+fn flat_heightmap(side: u32) -> Vec<u8> {
+    vec![128_u8; (side * side) as usize]
+}
+
+/// Maillage, matériau et collider statique du terrain, posés sur son entité.
+#[allow(clippy::too_many_arguments)]
+fn insert_terrain(
+    commands: &mut Commands,
+    meshes: &mut Assets<Mesh>,
+    materials: &mut Assets<StandardMaterial>,
+    entity: Entity,
+    pixels: &[u8],
+    img_w: u32,
+    img_h: u32,
+    shape: TerrainShape,
+    texture: Option<Handle<Image>>,
+) {
+    let mesh = gen_heightmap_mesh(
+        pixels,
+        img_w,
+        img_h,
+        shape.size_x,
+        shape.size_z,
+        shape.height_scale,
+        shape.subdivisions,
+        shape.texture_scale,
+    );
+    let collider = avian3d::prelude::Collider::trimesh_from_mesh_with_config(
+        &mesh,
+        avian3d::prelude::TrimeshFlags::FIX_INTERNAL_EDGES,
+    )
+    .expect("Collider terrain invalide");
+    commands.entity(entity).insert((
+        Mesh3d(meshes.add(mesh)),
+        MeshMaterial3d(materials.add(StandardMaterial {
+            base_color_texture: texture,
+            ..default()
+        })),
+        avian3d::prelude::RigidBody::Static,
+        avian3d::prelude::Restitution::ZERO,
+        collider,
+    ));
+}
+
+/// Chaque terrain de la scène : tout de suite quand il est plat, sinon dès que sa heightmap
+/// (lue dans le dossier assets à l'exécution) est chargée, par `build_pending_terrains`.
 #[allow(unused_mut, unused_variables)]
 pub fn setup_terrain(
     mut commands: Commands,
@@ -103,3 +167,41 @@ pub fn setup_terrain(
 ) {
 @@blocks@@}
 
+/// Construit les terrains dont la heightmap vient d'arriver ; une heightmap introuvable donne un
+/// terrain plat.
+pub fn build_pending_terrains(
+    mut commands: Commands,
+    mut meshes: ResMut<Assets<Mesh>>,
+    mut materials: ResMut<Assets<StandardMaterial>>,
+    files: Res<Assets<RawAssetBytes>>,
+    asset_server: Res<AssetServer>,
+    pending: Query<(Entity, &TerrainPending)>,
+) {
+    for (entity, terrain) in &pending {
+        let (pixels, img_w, img_h) = if let Some(file) = files.get(&terrain.heightmap) {
+            let heightmap = image::load_from_memory(&file.0)
+                .expect("Terrain PNG invalide")
+                .to_luma8();
+            let (img_w, img_h) = heightmap.dimensions();
+            (heightmap.into_raw(), img_w, img_h)
+        } else if asset_server.load_state(&terrain.heightmap).is_failed() {
+            warn!("Heightmap introuvable : {:?} — terrain plat", terrain.heightmap.path());
+            let side = terrain.shape.subdivisions + 1;
+            (flat_heightmap(side), side, side)
+        } else {
+            continue;
+        };
+        insert_terrain(
+            &mut commands,
+            &mut meshes,
+            &mut materials,
+            entity,
+            &pixels,
+            img_w,
+            img_h,
+            terrain.shape,
+            terrain.texture.clone(),
+        );
+        commands.entity(entity).remove::<TerrainPending>();
+    }
+}

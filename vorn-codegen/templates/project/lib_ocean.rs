@@ -1,7 +1,7 @@
         // Océan (bevy_water)
         .add_plugins(WaterPlugin)
         .insert_resource(WaterSettings {
-            height: @@height@@_f32,
+            height: @@height@@,
             amplitude: @@amplitude@@,
             spawn_tiles: Some(bevy::math::UVec2::new(@@tiles_x@@, @@tiles_z@@)),
             alpha_mode: bevy::render::alpha::AlphaMode::Opaque,

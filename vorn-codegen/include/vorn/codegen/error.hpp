@@ -18,10 +18,7 @@ struct CodegenError {
   bool operator==(const CodegenError&) const = default;
 };
 
-// The way system errors read in messages: "No such file or directory (os error 2)".
-std::string os_error_text(const std::error_code& error);
-
-// An I/O failure on `path`: "{path}: {os error}".
+// An I/O failure on `path`: "{path}: No such file or directory (os error 2)".
 CodegenError io_error(const std::filesystem::path& path, const std::error_code& error);
 CodegenError parse_error(std::string message);
 CodegenError image_error(std::string message);

@@ -23,6 +23,11 @@ struct ProjectConfig {
   std::optional<std::string> icon_path;
 };
 
+// Where the generated manifest takes the physics crate from: the copy in vendor/avian3d when one
+// was found beside the debug plugin, else avian's published release for Bevy 0.18.
+enum class AvianSource { None, Vendored, Registry };  // None: the scene needs no physics
+inline constexpr std::string_view avian_registry_version = "0.5.0-rc.1";
+
 struct ProjectFiles {
   std::filesystem::path root;
   std::filesystem::path lib_rs;
@@ -34,6 +39,7 @@ struct ProjectFiles {
   std::uint64_t assets_copied = 0;
   bool lib_rs_created = false;  // src/lib.rs did not exist before
   bool hooks_created = false;   // src/gen/hooks.rs was created by this export
+  AvianSource avian = AvianSource::None;
 };
 
 // The whole export. Files written before a failing step stay on disk.

@@ -39,9 +39,22 @@ Out format_fixed_to(Out out, float value, int decimals) {
   return fmt::format_to(out, "{:.{}f}", value, decimals);
 }
 
-// Wrappers that let fmt format strings be written as the generated project's Rust format strings:
-// "{}" and "{:.N}" of an F32 print what Rust would; a StrLit prints the escaped body of a string
-// literal; a LineText prints text kept on one comment line.
+// An f32 as a Rust expression: "{}" (decimals < 0) or "{:.N}" of the value followed by `suffix`
+// ("_f32" makes a typed literal; "" where the type is already known), or f32::NAN, f32::INFINITY
+// and f32::NEG_INFINITY, since Rust has no literal for these.
+template <typename Out>
+Out format_f32_expr_to(Out out, float value, int decimals, std::string_view suffix) {
+  if (std::isnan(value)) return fmt::format_to(out, "f32::NAN");
+  if (std::isinf(value)) return fmt::format_to(out, "{}", value < 0 ? "f32::NEG_INFINITY" : "f32::INFINITY");
+  out = decimals < 0 ? fmt::format_to(out, "{}", display(value)) : format_fixed_to(out, value, decimals);
+  return fmt::format_to(out, "{}", suffix);
+}
+std::string f32_expr(float value, int decimals, std::string_view suffix);
+
+// Wrappers for fmt format strings that write Rust: "{}" and "{:.N}" of an F32 print a typed f32
+// literal (what Rust's "{}_f32" or "{:.N}_f32" would print, or a named constant for NaN and the
+// infinities); a StrLit prints the escaped body of a string literal; a LineText prints text kept
+// on one comment line.
 struct F32 {
   float value;
 };
@@ -71,8 +84,7 @@ struct fmt::formatter<vorn::codegen::rust::F32> {
 
   template <typename Context>
   auto format(vorn::codegen::rust::F32 number, Context& ctx) const {
-    if (decimals < 0) return fmt::format_to(ctx.out(), "{}", vorn::codegen::rust::display(number.value));
-    return vorn::codegen::rust::format_fixed_to(ctx.out(), number.value, decimals);
+    return vorn::codegen::rust::format_f32_expr_to(ctx.out(), number.value, decimals, "_f32");
   }
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,11 +20,16 @@ ChildrenMap build_children_map(const std::vector<motor::SavedEntity>& entities);
 // part of the text.
 std::string gen_scene_rs(const motor::SavedScene& scene, std::string_view scene_path, std::string_view lang);
 
+// What an entity's lines depend on beyond the entity and its children.
+struct SpawnContext {
+  std::optional<std::size_t> listener;  // the camera that carries the spatial-audio listener
+};
+
 // Appends the lines of entity `index` and of its descendants to `out`, each ending with a line
 // feed, at nesting depth `depth` (four spaces a level) with `spawner` ("commands" or "parent").
 void gen_entity_recursive(std::size_t index, const std::vector<motor::SavedEntity>& entities,
                           const ChildrenMap& children, std::size_t depth, std::string_view spawner,
-                          std::string& out);
+                          std::string& out, const SpawnContext& context = {});
 
 // Component lines of one kind of entity, appended to `out` at indentation `indent`.
 void gen_camera3d(std::string_view indent, const motor::CameraSettings& camera, std::string& out);

@@ -12,16 +12,22 @@
 
 namespace vorn::codegen {
 
-// Names derived from the project name (My Cool_Game: my-cool-game, my_cool_game, my_cool_game).
+// Names derived from the project name (My Cool_Game: my-cool-game, my_cool_game, my_cool_game),
+// each valid for its use whatever the user typed: the package name as cargo wants it, the library
+// name (equal to the crate identifier) an ASCII identifier, the binary's name what the play route
+// looks for (my-cool-game) with only letters, digits, '-' and '_'.
 std::string package_name(std::string_view project_name);
 std::string library_name(std::string_view project_name);
 std::string crate_identifier(std::string_view project_name);
+std::string binary_name(std::string_view project_name);
 
 struct CargoOptions {
   bool needs_physics = false;
   bool has_ocean = false;
   bool save_load = false;
   bool has_terrain = false;
+  // Used when the physics crate is a dependency (needs_physics or has_terrain).
+  bool avian_vendored = true;
 };
 
 std::string cargo_toml(std::string_view project_name, const CargoOptions& options, std::string_view user_deps,

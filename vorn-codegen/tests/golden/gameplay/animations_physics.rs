@@ -435,11 +435,11 @@ pub fn setup_touch_ui(mut commands: Commands) {
             width: Val::Px(160.0),
             height: Val::Px(160.0),
             border: UiRect::all(Val::Px(4.0)),
+            border_radius: BorderRadius::MAX,
             ..default()
         },
         BackgroundColor(Color::srgba(1.0, 1.0, 1.0, 0.10)),
         BorderColor::all(Color::srgba(1.0, 1.0, 1.0, 0.40)),
-        BorderRadius::MAX,
     ));
     // Pouce du joystick
     commands.spawn((
@@ -449,10 +449,10 @@ pub fn setup_touch_ui(mut commands: Commands) {
             bottom: Val::Px(90.0),
             width: Val::Px(60.0),
             height: Val::Px(60.0),
+            border_radius: BorderRadius::MAX,
             ..default()
         },
         BackgroundColor(Color::srgba(1.0, 1.0, 1.0, 0.60)),
-        BorderRadius::MAX,
         JoystickThumbNode,
     ));
     // Bouton A (saut)
@@ -466,10 +466,10 @@ pub fn setup_touch_ui(mut commands: Commands) {
                 height: Val::Px(110.0),
                 justify_content: JustifyContent::Center,
                 align_items: AlignItems::Center,
+                border_radius: BorderRadius::MAX,
                 ..default()
             },
             BackgroundColor(Color::srgba(0.2, 0.85, 0.35, 0.55)),
-            BorderRadius::MAX,
         ))
         .with_children(|parent| {
             parent.spawn((
@@ -492,10 +492,10 @@ pub fn setup_touch_ui(mut commands: Commands) {
                 height: Val::Px(110.0),
                 justify_content: JustifyContent::Center,
                 align_items: AlignItems::Center,
+                border_radius: BorderRadius::MAX,
                 ..default()
             },
             BackgroundColor(Color::srgba(0.85, 0.50, 0.10, 0.55)),
-            BorderRadius::MAX,
         ))
         .with_children(|parent| {
             parent.spawn((
@@ -723,17 +723,17 @@ pub fn camera_follow_system(
 
 // ---- Animations glTF ----
 
-/// Animations à démarrer quand le graphe est en place : (nœud, en boucle).
+/// Animations à démarrer quand le graphe est en place : (nœud, en boucle, vitesse).
 #[derive(Component)]
-pub struct GltfAnimPending(pub Vec<(AnimationNodeIndex, bool)>);
+pub struct GltfAnimPending(pub Vec<(AnimationNodeIndex, bool, f32)>);
 
-/// Nœuds d'animation du joueur ; posé sur l'entité racine du modèle.
+/// Nœuds d'animation du joueur (nœud, vitesse) ; posé sur l'entité racine du modèle.
 #[derive(Component)]
 pub struct PlayerAnimNodes {
     pub anim_entity: Entity,
-    pub idle: Option<AnimationNodeIndex>,
-    pub walk: Option<AnimationNodeIndex>,
-    pub jump: Option<AnimationNodeIndex>,
+    pub idle: Option<(AnimationNodeIndex, f32)>,
+    pub walk: Option<(AnimationNodeIndex, f32)>,
+    pub jump: Option<(AnimationNodeIndex, f32)>,
     pub current_anim: String,
 }
 
@@ -783,8 +783,8 @@ pub fn gltf_animation_setup(
         match target_name.as_str() {
             "Hero" => {
                 let mut graph = AnimationGraph::new();
-                let node_idle = graph.add_clip(asset_server.load("models/hero.glb#Animation0"), 1.000_f32, graph.root);
-                let node_run_fast = graph.add_clip(asset_server.load("models/hero.glb#Animation2"), 1.250_f32, graph.root);
+                let node_idle = graph.add_clip(asset_server.load("models/hero.glb#Animation0"), 1.0, graph.root);
+                let node_run_fast = graph.add_clip(asset_server.load("models/hero.glb#Animation2"), 1.0, graph.root);
                 let graph_handle = graphs.add(graph);
                 commands.entity(anim_entity).insert((
                     AnimationGraphHandle(graph_handle),
@@ -792,21 +792,21 @@ pub fn gltf_animation_setup(
                 ));
                 commands.entity(root_entity).insert(PlayerAnimNodes {
                     anim_entity,
-                    idle: Some(node_idle),
-                    walk: Some(node_run_fast),
+                    idle: Some((node_idle, 1.000_f32)),
+                    walk: Some((node_run_fast, 1.250_f32)),
                     jump: None,
                     current_anim: String::new(),
                 });
             }
             "Windmill" => {
                 let mut graph = AnimationGraph::new();
-                let node_spin = graph.add_clip(asset_server.load("models/windmill.glb#Animation0"), 1.000_f32, graph.root);
-                let node_creak_once = graph.add_clip(asset_server.load("models/windmill.glb#Animation1"), 0.500_f32, graph.root);
-                let node_idle = graph.add_clip(asset_server.load("models/windmill.glb#Animation3"), 1.000_f32, graph.root);
+                let node_spin = graph.add_clip(asset_server.load("models/windmill.glb#Animation0"), 1.0, graph.root);
+                let node_creak_once = graph.add_clip(asset_server.load("models/windmill.glb#Animation1"), 1.0, graph.root);
+                let node_idle = graph.add_clip(asset_server.load("models/windmill.glb#Animation3"), 1.0, graph.root);
                 let graph_handle = graphs.add(graph);
                 commands.entity(anim_entity).insert((
                     AnimationGraphHandle(graph_handle),
-                    GltfAnimPending(vec![(node_spin, true), (node_creak_once, false)]),
+                    GltfAnimPending(vec![(node_spin, true, 1.000_f32), (node_creak_once, false, 0.500_f32)]),
                 ));
             }
             _ => {}
@@ -814,8 +814,9 @@ pub fn gltf_animation_setup(
     }
 
     for (entity, mut player, pending) in &mut ready {
-        for &(node, looping) in &pending.0 {
+        for &(node, looping, speed) in &pending.0 {
             let animation = player.play(node);
+            animation.set_speed(speed);
             if looping {
                 animation.repeat();
             }
@@ -850,8 +851,9 @@ pub fn player_anim_system(
             "walk" => nodes.walk,
             _ => nodes.idle,
         };
-        if let Some(node) = node {
+        if let Some((node, speed)) = node {
             let animation = player.play(node);
+            animation.set_speed(speed);
             if desired != "jump" {
                 animation.repeat();
             }

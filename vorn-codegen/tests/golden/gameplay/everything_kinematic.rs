@@ -261,11 +261,11 @@ pub fn setup_touch_ui(mut commands: Commands) {
             width: Val::Px(160.0),
             height: Val::Px(160.0),
             border: UiRect::all(Val::Px(4.0)),
+            border_radius: BorderRadius::MAX,
             ..default()
         },
         BackgroundColor(Color::srgba(1.0, 1.0, 1.0, 0.10)),
         BorderColor::all(Color::srgba(1.0, 1.0, 1.0, 0.40)),
-        BorderRadius::MAX,
     ));
     // Pouce du joystick
     commands.spawn((
@@ -275,10 +275,10 @@ pub fn setup_touch_ui(mut commands: Commands) {
             bottom: Val::Px(90.0),
             width: Val::Px(60.0),
             height: Val::Px(60.0),
+            border_radius: BorderRadius::MAX,
             ..default()
         },
         BackgroundColor(Color::srgba(1.0, 1.0, 1.0, 0.60)),
-        BorderRadius::MAX,
         JoystickThumbNode,
     ));
     // Bouton A (saut)
@@ -292,10 +292,10 @@ pub fn setup_touch_ui(mut commands: Commands) {
                 height: Val::Px(110.0),
                 justify_content: JustifyContent::Center,
                 align_items: AlignItems::Center,
+                border_radius: BorderRadius::MAX,
                 ..default()
             },
             BackgroundColor(Color::srgba(0.2, 0.85, 0.35, 0.55)),
-            BorderRadius::MAX,
         ))
         .with_children(|parent| {
             parent.spawn((
@@ -318,10 +318,10 @@ pub fn setup_touch_ui(mut commands: Commands) {
                 height: Val::Px(110.0),
                 justify_content: JustifyContent::Center,
                 align_items: AlignItems::Center,
+                border_radius: BorderRadius::MAX,
                 ..default()
             },
             BackgroundColor(Color::srgba(0.85, 0.50, 0.10, 0.55)),
-            BorderRadius::MAX,
         ))
         .with_children(|parent| {
             parent.spawn((
@@ -533,17 +533,17 @@ pub fn camera_follow_system(
 
 // ---- Animations glTF ----
 
-/// Animations à démarrer quand le graphe est en place : (nœud, en boucle).
+/// Animations à démarrer quand le graphe est en place : (nœud, en boucle, vitesse).
 #[derive(Component)]
-pub struct GltfAnimPending(pub Vec<(AnimationNodeIndex, bool)>);
+pub struct GltfAnimPending(pub Vec<(AnimationNodeIndex, bool, f32)>);
 
-/// Nœuds d'animation du joueur ; posé sur l'entité racine du modèle.
+/// Nœuds d'animation du joueur (nœud, vitesse) ; posé sur l'entité racine du modèle.
 #[derive(Component)]
 pub struct PlayerAnimNodes {
     pub anim_entity: Entity,
-    pub idle: Option<AnimationNodeIndex>,
-    pub walk: Option<AnimationNodeIndex>,
-    pub jump: Option<AnimationNodeIndex>,
+    pub idle: Option<(AnimationNodeIndex, f32)>,
+    pub walk: Option<(AnimationNodeIndex, f32)>,
+    pub jump: Option<(AnimationNodeIndex, f32)>,
     pub current_anim: String,
 }
 
@@ -592,9 +592,9 @@ pub fn gltf_animation_setup(
         match target_name.as_str() {
             "Hero" => {
                 let mut graph = AnimationGraph::new();
-                let node_idle = graph.add_clip(asset_server.load("models/hero.glb#Animation0"), 1.000_f32, graph.root);
-                let node_walk = graph.add_clip(asset_server.load("models/hero.glb#Animation1"), 1.000_f32, graph.root);
-                let node_jump = graph.add_clip(asset_server.load("models/hero.glb#Animation2"), 1.000_f32, graph.root);
+                let node_idle = graph.add_clip(asset_server.load("models/hero.glb#Animation0"), 1.0, graph.root);
+                let node_walk = graph.add_clip(asset_server.load("models/hero.glb#Animation1"), 1.0, graph.root);
+                let node_jump = graph.add_clip(asset_server.load("models/hero.glb#Animation2"), 1.0, graph.root);
                 let graph_handle = graphs.add(graph);
                 commands.entity(anim_entity).insert((
                     AnimationGraphHandle(graph_handle),
@@ -602,9 +602,9 @@ pub fn gltf_animation_setup(
                 ));
                 commands.entity(root_entity).insert(PlayerAnimNodes {
                     anim_entity,
-                    idle: Some(node_idle),
-                    walk: Some(node_walk),
-                    jump: Some(node_jump),
+                    idle: Some((node_idle, 1.000_f32)),
+                    walk: Some((node_walk, 1.000_f32)),
+                    jump: Some((node_jump, 1.000_f32)),
                     current_anim: String::new(),
                 });
             }
@@ -613,8 +613,9 @@ pub fn gltf_animation_setup(
     }
 
     for (entity, mut player, pending) in &mut ready {
-        for &(node, looping) in &pending.0 {
+        for &(node, looping, speed) in &pending.0 {
             let animation = player.play(node);
+            animation.set_speed(speed);
             if looping {
                 animation.repeat();
             }
@@ -649,8 +650,9 @@ pub fn player_anim_system(
             "walk" => nodes.walk,
             _ => nodes.idle,
         };
-        if let Some(node) = node {
+        if let Some((node, speed)) = node {
             let animation = player.play(node);
+            animation.set_speed(speed);
             if desired != "jump" {
                 animation.repeat();
             }
@@ -1164,6 +1166,45 @@ pub fn navigation_system(
     }
 }
 
+// ---- Fichiers d'assets lus tels quels (heightmaps, nuages de splats) ----
+
+/// Contenu d'un fichier du dossier assets, lu par l'AssetServer à l'exécution (dans l'APK sur
+/// Android) : le projet se compile même quand ses fichiers n'ont pas été exportés.
+#[derive(Asset, TypePath, Debug)]
+pub struct RawAssetBytes(pub Vec<u8>);
+
+/// Lit n'importe quel fichier ; l'AssetServer le choisit d'après le type demandé
+/// (`load::<RawAssetBytes>`), pas d'après l'extension.
+#[derive(Default, TypePath)]
+pub struct RawAssetBytesLoader;
+
+impl bevy::asset::AssetLoader for RawAssetBytesLoader {
+    type Asset = RawAssetBytes;
+    type Settings = ();
+    type Error = std::io::Error;
+
+    async fn load(
+        &self,
+        reader: &mut dyn bevy::asset::io::Reader,
+        _settings: &(),
+        _load_context: &mut bevy::asset::LoadContext<'_>,
+    ) -> Result<RawAssetBytes, std::io::Error> {
+        let mut bytes = Vec::new();
+        reader.read_to_end(&mut bytes).await?;
+        Ok(RawAssetBytes(bytes))
+    }
+}
+
+/// Enregistre `RawAssetBytes` et son chargeur.
+pub struct RawAssetBytesPlugin;
+
+impl Plugin for RawAssetBytesPlugin {
+    fn build(&self, app: &mut App) {
+        app.init_asset::<RawAssetBytes>()
+            .init_asset_loader::<RawAssetBytesLoader>();
+    }
+}
+
 // ---- Terrain (heightmap) ----
 
 /// Nom du terrain porté par l'entité.
@@ -1258,7 +1299,71 @@ fn terrain_texture(asset_server: &AssetServer, path: &'static str) -> Handle<Ima
     )
 }
 
-/// Maillage, matériau et collider statique de chaque terrain de la scène.
+/// Réglages du maillage d'un terrain.
+#[derive(Clone, Copy, Debug)]
+pub struct TerrainShape {
+    pub size_x: f32,
+    pub size_z: f32,
+    pub height_scale: f32,
+    pub subdivisions: u32,
+    pub texture_scale: f32,
+}
+
+/// Terrain dont la heightmap est en cours de chargement par l'AssetServer.
+#[derive(Component)]
+pub struct TerrainPending {
+    pub heightmap: Handle<RawAssetBytes>,
+    pub shape: TerrainShape,
+    pub texture: Option<Handle<Image>>,
+}
+
+/// Image grise uniforme (valeur 128) de côté `side` : un terrain plat.
+fn flat_heightmap(side: u32) -> Vec<u8> {
+    vec![128_u8; (side * side) as usize]
+}
+
+/// Maillage, matériau et collider statique du terrain, posés sur son entité.
+#[allow(clippy::too_many_arguments)]
+fn insert_terrain(
+    commands: &mut Commands,
+    meshes: &mut Assets<Mesh>,
+    materials: &mut Assets<StandardMaterial>,
+    entity: Entity,
+    pixels: &[u8],
+    img_w: u32,
+    img_h: u32,
+    shape: TerrainShape,
+    texture: Option<Handle<Image>>,
+) {
+    let mesh = gen_heightmap_mesh(
+        pixels,
+        img_w,
+        img_h,
+        shape.size_x,
+        shape.size_z,
+        shape.height_scale,
+        shape.subdivisions,
+        shape.texture_scale,
+    );
+    let collider = avian3d::prelude::Collider::trimesh_from_mesh_with_config(
+        &mesh,
+        avian3d::prelude::TrimeshFlags::FIX_INTERNAL_EDGES,
+    )
+    .expect("Collider terrain invalide");
+    commands.entity(entity).insert((
+        Mesh3d(meshes.add(mesh)),
+        MeshMaterial3d(materials.add(StandardMaterial {
+            base_color_texture: texture,
+            ..default()
+        })),
+        avian3d::prelude::RigidBody::Static,
+        avian3d::prelude::Restitution::ZERO,
+        collider,
+    ));
+}
+
+/// Chaque terrain de la scène : tout de suite quand il est plat, sinon dès que sa heightmap
+/// (lue dans le dossier assets à l'exécution) est chargée, par `build_pending_terrains`.
 #[allow(unused_mut, unused_variables)]
 pub fn setup_terrain(
     mut commands: Commands,
@@ -1272,38 +1377,68 @@ pub fn setup_terrain(
         if tag.0 != "Ground" {
             continue;
         }
-        // Sans heightmap : image grise uniforme.
-        let (img_w, img_h) = (65_u32, 65_u32);
-        let pixels = vec![128_u8; 4225];
-        let mesh = gen_heightmap_mesh(
-            &pixels,
-            img_w,
-            img_h,
-            100.0000_f32,
-            100.0000_f32,
-            5.0000_f32,
-            64,
-            4.0000_f32,
-        );
-        let collider = avian3d::prelude::Collider::trimesh_from_mesh_with_config(
-            &mesh,
-            avian3d::prelude::TrimeshFlags::FIX_INTERNAL_EDGES,
-        )
-        .expect("Collider terrain invalide");
+        let shape = TerrainShape {
+            size_x: 100.0000_f32,
+            size_z: 100.0000_f32,
+            height_scale: 5.0000_f32,
+            subdivisions: 64,
+            texture_scale: 4.0000_f32,
+        };
         let texture: Option<Handle<Image>> = None;
-        commands.entity(entity).insert((
-            Mesh3d(meshes.add(mesh)),
-            MeshMaterial3d(materials.add(StandardMaterial {
-                base_color_texture: texture,
-                ..default()
-            })),
-            avian3d::prelude::RigidBody::Static,
-            avian3d::prelude::Restitution::ZERO,
-            collider,
-        ));
+        // Sans heightmap : image grise uniforme.
+        let pixels = flat_heightmap(65);
+        insert_terrain(
+            &mut commands,
+            &mut meshes,
+            &mut materials,
+            entity,
+            &pixels,
+            65,
+            65,
+            shape,
+            texture,
+        );
     }
 }
 
+/// Construit les terrains dont la heightmap vient d'arriver ; une heightmap introuvable donne un
+/// terrain plat.
+pub fn build_pending_terrains(
+    mut commands: Commands,
+    mut meshes: ResMut<Assets<Mesh>>,
+    mut materials: ResMut<Assets<StandardMaterial>>,
+    files: Res<Assets<RawAssetBytes>>,
+    asset_server: Res<AssetServer>,
+    pending: Query<(Entity, &TerrainPending)>,
+) {
+    for (entity, terrain) in &pending {
+        let (pixels, img_w, img_h) = if let Some(file) = files.get(&terrain.heightmap) {
+            let heightmap = image::load_from_memory(&file.0)
+                .expect("Terrain PNG invalide")
+                .to_luma8();
+            let (img_w, img_h) = heightmap.dimensions();
+            (heightmap.into_raw(), img_w, img_h)
+        } else if asset_server.load_state(&terrain.heightmap).is_failed() {
+            warn!("Heightmap introuvable : {:?} — terrain plat", terrain.heightmap.path());
+            let side = terrain.shape.subdivisions + 1;
+            (flat_heightmap(side), side, side)
+        } else {
+            continue;
+        };
+        insert_terrain(
+            &mut commands,
+            &mut meshes,
+            &mut materials,
+            entity,
+            &pixels,
+            img_w,
+            img_h,
+            terrain.shape,
+            terrain.texture.clone(),
+        );
+        commands.entity(entity).remove::<TerrainPending>();
+    }
+}
 // ---- Splats gaussiens : billboards face caméra triés par profondeur, une conique par splat,
 // rendus par `SplatMaterial` (alpha mélangé, shaders WGSL ci-dessous) ----
 
@@ -1732,22 +1867,41 @@ fn splat_mesh(positions: Vec<[f32; 3]>, uvs: Vec<[f32; 2]>, colors: Vec<[f32; 4]
     .with_inserted_indices(bevy::mesh::Indices::U32(indices))
 }
 
-/// Charge les nuages de la scène et donne à chaque entité splat son maillage et son matériau.
+/// Format d'un fichier de splats.
+#[derive(Clone, Copy, Debug, PartialEq, Eq)]
+pub enum SplatFileFormat {
+    /// `.splat` : 32 octets par point.
+    Splat,
+    /// `.ply` (3D Gaussian splatting ou nuage de points coloré).
+    Ply,
+}
+
+/// Nuage dont le fichier est en cours de chargement par l'AssetServer.
+#[derive(Component)]
+pub struct SplatPending {
+    pub file: Handle<RawAssetBytes>,
+    pub format: SplatFileFormat,
+}
+
+/// Lance le chargement des nuages de la scène et donne à chaque entité splat son maillage et son
+/// matériau ; les points arrivent avec `load_pending_splats`.
 #[allow(unused_mut, unused_variables)]
 pub fn setup_splat(
     mut commands: Commands,
     mut meshes: ResMut<Assets<Mesh>>,
     mut materials: ResMut<Assets<SplatMaterial>>,
     query: Query<(Entity, &SplatTag)>,
+    asset_server: Res<AssetServer>,
 ) {
     // Splats "Statue"
     for (entity, tag) in &query {
         if tag.name != "Statue" {
             continue;
         }
-        commands
-            .entity(entity)
-            .insert(parse_splat_bytes(include_bytes!("../../assets/splats/statue.splat")));
+        commands.entity(entity).insert(SplatPending {
+            file: asset_server.load::<RawAssetBytes>("splats/statue.splat"),
+            format: SplatFileFormat::Splat,
+        });
     }
 
     for (entity, _) in &query {
@@ -1761,20 +1915,59 @@ pub fn setup_splat(
     }
 }
 
-/// Reconstruit les billboards quand la caméra 3D a bougé d'au moins 0.05 : points triés par
-/// profondeur croissante, un quad face caméra par point.
+/// Lit les fichiers de splats arrivés : `SplatRawData` quand le fichier se lit, rien sinon.
+pub fn load_pending_splats(
+    mut commands: Commands,
+    files: Res<Assets<RawAssetBytes>>,
+    asset_server: Res<AssetServer>,
+    pending: Query<(Entity, &SplatPending)>,
+) {
+    for (entity, splat) in &pending {
+        let data = if let Some(file) = files.get(&splat.file) {
+            match splat.format {
+                SplatFileFormat::Splat => Some(parse_splat_bytes(&file.0)),
+                SplatFileFormat::Ply => parse_ply_gs(&file.0),
+            }
+        } else if asset_server.load_state(&splat.file).is_failed() {
+            warn!("Fichier de splats introuvable : {:?}", splat.file.path());
+            None
+        } else {
+            continue;
+        };
+        let mut entity_commands = commands.entity(entity);
+        entity_commands.remove::<SplatPending>();
+        if let Some(data) = data {
+            entity_commands.insert(data);
+        }
+    }
+}
+
+/// Caméra d'après laquelle les splats sont triés et projetés quand la scène en a plusieurs : la
+/// caméra 3D active rendue en premier (plus petit `order`), la première trouvée à égalité.
+pub fn splat_view_camera<'a>(
+    cameras: impl Iterator<Item = (&'a Camera, &'a GlobalTransform)>,
+) -> Option<(&'a Camera, &'a GlobalTransform)> {
+    cameras
+        .filter(|(camera, _)| camera.is_active)
+        .min_by_key(|(camera, _)| camera.order)
+}
+
+/// Reconstruit les billboards quand la caméra de vue a bougé d'au moins 0.05, ou quand les points
+/// d'un nuage viennent d'arriver : points triés par profondeur croissante, un quad face caméra par
+/// point.
 pub fn update_splat_billboards(
-    cameras: Query<&GlobalTransform, With<Camera3d>>,
+    cameras: Query<(&Camera, &GlobalTransform), With<Camera3d>>,
     splats: Query<(&SplatRawData, &Mesh3d, &GlobalTransform, &Visibility)>,
+    arrived: Query<(), Added<SplatRawData>>,
     mut meshes: ResMut<Assets<Mesh>>,
     mut last_rebuild: Local<Option<Vec3>>,
 ) {
-    let Ok(camera) = cameras.single() else {
+    let Some((_, camera)) = splat_view_camera(cameras.iter()) else {
         return;
     };
     let camera_position = camera.translation();
     if let Some(last) = *last_rebuild {
-        if last.distance(camera_position) < 0.05 {
+        if last.distance(camera_position) < 0.05 && arrived.is_empty() {
             return;
         }
     }

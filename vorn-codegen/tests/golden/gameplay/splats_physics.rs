@@ -435,11 +435,11 @@ pub fn setup_touch_ui(mut commands: Commands) {
             width: Val::Px(160.0),
             height: Val::Px(160.0),
             border: UiRect::all(Val::Px(4.0)),
+            border_radius: BorderRadius::MAX,
             ..default()
         },
         BackgroundColor(Color::srgba(1.0, 1.0, 1.0, 0.10)),
         BorderColor::all(Color::srgba(1.0, 1.0, 1.0, 0.40)),
-        BorderRadius::MAX,
     ));
     // Pouce du joystick
     commands.spawn((
@@ -449,10 +449,10 @@ pub fn setup_touch_ui(mut commands: Commands) {
             bottom: Val::Px(90.0),
             width: Val::Px(60.0),
             height: Val::Px(60.0),
+            border_radius: BorderRadius::MAX,
             ..default()
         },
         BackgroundColor(Color::srgba(1.0, 1.0, 1.0, 0.60)),
-        BorderRadius::MAX,
         JoystickThumbNode,
     ));
     // Bouton A (saut)
@@ -466,10 +466,10 @@ pub fn setup_touch_ui(mut commands: Commands) {
                 height: Val::Px(110.0),
                 justify_content: JustifyContent::Center,
                 align_items: AlignItems::Center,
+                border_radius: BorderRadius::MAX,
                 ..default()
             },
             BackgroundColor(Color::srgba(0.2, 0.85, 0.35, 0.55)),
-            BorderRadius::MAX,
         ))
         .with_children(|parent| {
             parent.spawn((
@@ -492,10 +492,10 @@ pub fn setup_touch_ui(mut commands: Commands) {
                 height: Val::Px(110.0),
                 justify_content: JustifyContent::Center,
                 align_items: AlignItems::Center,
+                border_radius: BorderRadius::MAX,
                 ..default()
             },
             BackgroundColor(Color::srgba(0.85, 0.50, 0.10, 0.55)),
-            BorderRadius::MAX,
         ))
         .with_children(|parent| {
             parent.spawn((
@@ -718,6 +718,45 @@ pub fn camera_follow_system(
         if look_at_target {
             camera.look_at(target.translation, Vec3::Y);
         }
+    }
+}
+
+// ---- Fichiers d'assets lus tels quels (heightmaps, nuages de splats) ----
+
+/// Contenu d'un fichier du dossier assets, lu par l'AssetServer à l'exécution (dans l'APK sur
+/// Android) : le projet se compile même quand ses fichiers n'ont pas été exportés.
+#[derive(Asset, TypePath, Debug)]
+pub struct RawAssetBytes(pub Vec<u8>);
+
+/// Lit n'importe quel fichier ; l'AssetServer le choisit d'après le type demandé
+/// (`load::<RawAssetBytes>`), pas d'après l'extension.
+#[derive(Default, TypePath)]
+pub struct RawAssetBytesLoader;
+
+impl bevy::asset::AssetLoader for RawAssetBytesLoader {
+    type Asset = RawAssetBytes;
+    type Settings = ();
+    type Error = std::io::Error;
+
+    async fn load(
+        &self,
+        reader: &mut dyn bevy::asset::io::Reader,
+        _settings: &(),
+        _load_context: &mut bevy::asset::LoadContext<'_>,
+    ) -> Result<RawAssetBytes, std::io::Error> {
+        let mut bytes = Vec::new();
+        reader.read_to_end(&mut bytes).await?;
+        Ok(RawAssetBytes(bytes))
+    }
+}
+
+/// Enregistre `RawAssetBytes` et son chargeur.
+pub struct RawAssetBytesPlugin;
+
+impl Plugin for RawAssetBytesPlugin {
+    fn build(&self, app: &mut App) {
+        app.init_asset::<RawAssetBytes>()
+            .init_asset_loader::<RawAssetBytesLoader>();
     }
 }
 
@@ -1149,31 +1188,51 @@ fn splat_mesh(positions: Vec<[f32; 3]>, uvs: Vec<[f32; 2]>, colors: Vec<[f32; 4]
     .with_inserted_indices(bevy::mesh::Indices::U32(indices))
 }
 
-/// Charge les nuages de la scène et donne à chaque entité splat son maillage et son matériau.
+/// Format d'un fichier de splats.
+#[derive(Clone, Copy, Debug, PartialEq, Eq)]
+pub enum SplatFileFormat {
+    /// `.splat` : 32 octets par point.
+    Splat,
+    /// `.ply` (3D Gaussian splatting ou nuage de points coloré).
+    Ply,
+}
+
+/// Nuage dont le fichier est en cours de chargement par l'AssetServer.
+#[derive(Component)]
+pub struct SplatPending {
+    pub file: Handle<RawAssetBytes>,
+    pub format: SplatFileFormat,
+}
+
+/// Lance le chargement des nuages de la scène et donne à chaque entité splat son maillage et son
+/// matériau ; les points arrivent avec `load_pending_splats`.
 #[allow(unused_mut, unused_variables)]
 pub fn setup_splat(
     mut commands: Commands,
     mut meshes: ResMut<Assets<Mesh>>,
     mut materials: ResMut<Assets<SplatMaterial>>,
     query: Query<(Entity, &SplatTag)>,
+    asset_server: Res<AssetServer>,
 ) {
     // Splats "Statue"
     for (entity, tag) in &query {
         if tag.name != "Statue" {
             continue;
         }
-        commands
-            .entity(entity)
-            .insert(parse_splat_bytes(include_bytes!("../../assets/splats/statue.SPLAT")));
+        commands.entity(entity).insert(SplatPending {
+            file: asset_server.load::<RawAssetBytes>("splats/statue.SPLAT"),
+            format: SplatFileFormat::Splat,
+        });
     }
     // Splats "Garden"
     for (entity, tag) in &query {
         if tag.name != "Garden" {
             continue;
         }
-        if let Some(data) = parse_ply_gs(include_bytes!("../../assets/splats/garden.ply")) {
-            commands.entity(entity).insert(data);
-        }
+        commands.entity(entity).insert(SplatPending {
+            file: asset_server.load::<RawAssetBytes>("splats/garden.ply"),
+            format: SplatFileFormat::Ply,
+        });
     }
     // Splats "Placeholder"
     for (entity, tag) in &query {
@@ -1194,20 +1253,59 @@ pub fn setup_splat(
     }
 }
 
-/// Reconstruit les billboards quand la caméra 3D a bougé d'au moins 0.05 : points triés par
-/// profondeur croissante, un quad face caméra par point.
+/// Lit les fichiers de splats arrivés : `SplatRawData` quand le fichier se lit, rien sinon.
+pub fn load_pending_splats(
+    mut commands: Commands,
+    files: Res<Assets<RawAssetBytes>>,
+    asset_server: Res<AssetServer>,
+    pending: Query<(Entity, &SplatPending)>,
+) {
+    for (entity, splat) in &pending {
+        let data = if let Some(file) = files.get(&splat.file) {
+            match splat.format {
+                SplatFileFormat::Splat => Some(parse_splat_bytes(&file.0)),
+                SplatFileFormat::Ply => parse_ply_gs(&file.0),
+            }
+        } else if asset_server.load_state(&splat.file).is_failed() {
+            warn!("Fichier de splats introuvable : {:?}", splat.file.path());
+            None
+        } else {
+            continue;
+        };
+        let mut entity_commands = commands.entity(entity);
+        entity_commands.remove::<SplatPending>();
+        if let Some(data) = data {
+            entity_commands.insert(data);
+        }
+    }
+}
+
+/// Caméra d'après laquelle les splats sont triés et projetés quand la scène en a plusieurs : la
+/// caméra 3D active rendue en premier (plus petit `order`), la première trouvée à égalité.
+pub fn splat_view_camera<'a>(
+    cameras: impl Iterator<Item = (&'a Camera, &'a GlobalTransform)>,
+) -> Option<(&'a Camera, &'a GlobalTransform)> {
+    cameras
+        .filter(|(camera, _)| camera.is_active)
+        .min_by_key(|(camera, _)| camera.order)
+}
+
+/// Reconstruit les billboards quand la caméra de vue a bougé d'au moins 0.05, ou quand les points
+/// d'un nuage viennent d'arriver : points triés par profondeur croissante, un quad face caméra par
+/// point.
 pub fn update_splat_billboards(
-    cameras: Query<&GlobalTransform, With<Camera3d>>,
+    cameras: Query<(&Camera, &GlobalTransform), With<Camera3d>>,
     splats: Query<(&SplatRawData, &Mesh3d, &GlobalTransform, &Visibility)>,
+    arrived: Query<(), Added<SplatRawData>>,
     mut meshes: ResMut<Assets<Mesh>>,
     mut last_rebuild: Local<Option<Vec3>>,
 ) {
-    let Ok(camera) = cameras.single() else {
+    let Some((_, camera)) = splat_view_camera(cameras.iter()) else {
         return;
     };
     let camera_position = camera.translation();
     if let Some(last) = *last_rebuild {
-        if last.distance(camera_position) < 0.05 {
+        if last.distance(camera_position) < 0.05 && arrived.is_empty() {
             return;
         }
     }

@@ -261,11 +261,11 @@ pub fn setup_touch_ui(mut commands: Commands) {
             width: Val::Px(160.0),
             height: Val::Px(160.0),
             border: UiRect::all(Val::Px(4.0)),
+            border_radius: BorderRadius::MAX,
             ..default()
         },
         BackgroundColor(Color::srgba(1.0, 1.0, 1.0, 0.10)),
         BorderColor::all(Color::srgba(1.0, 1.0, 1.0, 0.40)),
-        BorderRadius::MAX,
     ));
     // Pouce du joystick
     commands.spawn((
@@ -275,10 +275,10 @@ pub fn setup_touch_ui(mut commands: Commands) {
             bottom: Val::Px(90.0),
             width: Val::Px(60.0),
             height: Val::Px(60.0),
+            border_radius: BorderRadius::MAX,
             ..default()
         },
         BackgroundColor(Color::srgba(1.0, 1.0, 1.0, 0.60)),
-        BorderRadius::MAX,
         JoystickThumbNode,
     ));
     // Bouton A (saut)
@@ -292,10 +292,10 @@ pub fn setup_touch_ui(mut commands: Commands) {
                 height: Val::Px(110.0),
                 justify_content: JustifyContent::Center,
                 align_items: AlignItems::Center,
+                border_radius: BorderRadius::MAX,
                 ..default()
             },
             BackgroundColor(Color::srgba(0.2, 0.85, 0.35, 0.55)),
-            BorderRadius::MAX,
         ))
         .with_children(|parent| {
             parent.spawn((
@@ -318,10 +318,10 @@ pub fn setup_touch_ui(mut commands: Commands) {
                 height: Val::Px(110.0),
                 justify_content: JustifyContent::Center,
                 align_items: AlignItems::Center,
+                border_radius: BorderRadius::MAX,
                 ..default()
             },
             BackgroundColor(Color::srgba(0.85, 0.50, 0.10, 0.55)),
-            BorderRadius::MAX,
         ))
         .with_children(|parent| {
             parent.spawn((
@@ -531,6 +531,45 @@ pub fn camera_follow_system(
     }
 }
 
+// ---- Fichiers d'assets lus tels quels (heightmaps, nuages de splats) ----
+
+/// Contenu d'un fichier du dossier assets, lu par l'AssetServer à l'exécution (dans l'APK sur
+/// Android) : le projet se compile même quand ses fichiers n'ont pas été exportés.
+#[derive(Asset, TypePath, Debug)]
+pub struct RawAssetBytes(pub Vec<u8>);
+
+/// Lit n'importe quel fichier ; l'AssetServer le choisit d'après le type demandé
+/// (`load::<RawAssetBytes>`), pas d'après l'extension.
+#[derive(Default, TypePath)]
+pub struct RawAssetBytesLoader;
+
+impl bevy::asset::AssetLoader for RawAssetBytesLoader {
+    type Asset = RawAssetBytes;
+    type Settings = ();
+    type Error = std::io::Error;
+
+    async fn load(
+        &self,
+        reader: &mut dyn bevy::asset::io::Reader,
+        _settings: &(),
+        _load_context: &mut bevy::asset::LoadContext<'_>,
+    ) -> Result<RawAssetBytes, std::io::Error> {
+        let mut bytes = Vec::new();
+        reader.read_to_end(&mut bytes).await?;
+        Ok(RawAssetBytes(bytes))
+    }
+}
+
+/// Enregistre `RawAssetBytes` et son chargeur.
+pub struct RawAssetBytesPlugin;
+
+impl Plugin for RawAssetBytesPlugin {
+    fn build(&self, app: &mut App) {
+        app.init_asset::<RawAssetBytes>()
+            .init_asset_loader::<RawAssetBytesLoader>();
+    }
+}
+
 // ---- Terrain (heightmap) ----
 
 /// Nom du terrain porté par l'entité.
@@ -625,7 +664,71 @@ fn terrain_texture(asset_server: &AssetServer, path: &'static str) -> Handle<Ima
     )
 }
 
-/// Maillage, matériau et collider statique de chaque terrain de la scène.
+/// Réglages du maillage d'un terrain.
+#[derive(Clone, Copy, Debug)]
+pub struct TerrainShape {
+    pub size_x: f32,
+    pub size_z: f32,
+    pub height_scale: f32,
+    pub subdivisions: u32,
+    pub texture_scale: f32,
+}
+
+/// Terrain dont la heightmap est en cours de chargement par l'AssetServer.
+#[derive(Component)]
+pub struct TerrainPending {
+    pub heightmap: Handle<RawAssetBytes>,
+    pub shape: TerrainShape,
+    pub texture: Option<Handle<Image>>,
+}
+
+/// Image grise uniforme (valeur 128) de côté `side` : un terrain plat.
+fn flat_heightmap(side: u32) -> Vec<u8> {
+    vec![128_u8; (side * side) as usize]
+}
+
+/// Maillage, matériau et collider statique du terrain, posés sur son entité.
+#[allow(clippy::too_many_arguments)]
+fn insert_terrain(
+    commands: &mut Commands,
+    meshes: &mut Assets<Mesh>,
+    materials: &mut Assets<StandardMaterial>,
+    entity: Entity,
+    pixels: &[u8],
+    img_w: u32,
+    img_h: u32,
+    shape: TerrainShape,
+    texture: Option<Handle<Image>>,
+) {
+    let mesh = gen_heightmap_mesh(
+        pixels,
+        img_w,
+        img_h,
+        shape.size_x,
+        shape.size_z,
+        shape.height_scale,
+        shape.subdivisions,
+        shape.texture_scale,
+    );
+    let collider = avian3d::prelude::Collider::trimesh_from_mesh_with_config(
+        &mesh,
+        avian3d::prelude::TrimeshFlags::FIX_INTERNAL_EDGES,
+    )
+    .expect("Collider terrain invalide");
+    commands.entity(entity).insert((
+        Mesh3d(meshes.add(mesh)),
+        MeshMaterial3d(materials.add(StandardMaterial {
+            base_color_texture: texture,
+            ..default()
+        })),
+        avian3d::prelude::RigidBody::Static,
+        avian3d::prelude::Restitution::ZERO,
+        collider,
+    ));
+}
+
+/// Chaque terrain de la scène : tout de suite quand il est plat, sinon dès que sa heightmap
+/// (lue dans le dossier assets à l'exécution) est chargée, par `build_pending_terrains`.
 #[allow(unused_mut, unused_variables)]
 pub fn setup_terrain(
     mut commands: Commands,
@@ -639,72 +742,84 @@ pub fn setup_terrain(
         if tag.0 != "Hills" {
             continue;
         }
-        let heightmap = image::load_from_memory(include_bytes!("../../assets/terrain/hills.png"))
-            .expect("Terrain PNG invalide")
-            .to_luma8();
-        let (img_w, img_h) = heightmap.dimensions();
-        let pixels = heightmap.into_raw();
-        let mesh = gen_heightmap_mesh(
-            &pixels,
-            img_w,
-            img_h,
-            200.0000_f32,
-            150.0000_f32,
-            25.5000_f32,
-            512,
-            8.0000_f32,
-        );
-        let collider = avian3d::prelude::Collider::trimesh_from_mesh_with_config(
-            &mesh,
-            avian3d::prelude::TrimeshFlags::FIX_INTERNAL_EDGES,
-        )
-        .expect("Collider terrain invalide");
+        let shape = TerrainShape {
+            size_x: 200.0000_f32,
+            size_z: 150.0000_f32,
+            height_scale: 25.5000_f32,
+            subdivisions: 512,
+            texture_scale: 8.0000_f32,
+        };
         let texture: Option<Handle<Image>> = None;
-        commands.entity(entity).insert((
-            Mesh3d(meshes.add(mesh)),
-            MeshMaterial3d(materials.add(StandardMaterial {
-                base_color_texture: texture,
-                ..default()
-            })),
-            avian3d::prelude::RigidBody::Static,
-            avian3d::prelude::Restitution::ZERO,
-            collider,
-        ));
+        commands.entity(entity).insert(TerrainPending {
+            heightmap: asset_server.load::<RawAssetBytes>("terrain/hills.png"),
+            shape,
+            texture,
+        });
     }
     // Terrain "Flat"
     for (entity, tag) in &query {
         if tag.0 != "Flat" {
             continue;
         }
-        // Sans heightmap : image grise uniforme.
-        let (img_w, img_h) = (3_u32, 3_u32);
-        let pixels = vec![128_u8; 9];
-        let mesh = gen_heightmap_mesh(
-            &pixels,
-            img_w,
-            img_h,
-            10.0000_f32,
-            10.0000_f32,
-            1.0000_f32,
-            4,
-            2.0000_f32,
-        );
-        let collider = avian3d::prelude::Collider::trimesh_from_mesh_with_config(
-            &mesh,
-            avian3d::prelude::TrimeshFlags::FIX_INTERNAL_EDGES,
-        )
-        .expect("Collider terrain invalide");
+        let shape = TerrainShape {
+            size_x: 10.0000_f32,
+            size_z: 10.0000_f32,
+            height_scale: 1.0000_f32,
+            subdivisions: 4,
+            texture_scale: 2.0000_f32,
+        };
         let texture = Some(terrain_texture(&asset_server, "textures/grass.png"));
-        commands.entity(entity).insert((
-            Mesh3d(meshes.add(mesh)),
-            MeshMaterial3d(materials.add(StandardMaterial {
-                base_color_texture: texture,
-                ..default()
-            })),
-            avian3d::prelude::RigidBody::Static,
-            avian3d::prelude::Restitution::ZERO,
-            collider,
-        ));
+        // Sans heightmap : image grise uniforme.
+        let pixels = flat_heightmap(3);
+        insert_terrain(
+            &mut commands,
+            &mut meshes,
+            &mut materials,
+            entity,
+            &pixels,
+            3,
+            3,
+            shape,
+            texture,
+        );
     }
 }
 
+/// Construit les terrains dont la heightmap vient d'arriver ; une heightmap introuvable donne un
+/// terrain plat.
+pub fn build_pending_terrains(
+    mut commands: Commands,
+    mut meshes: ResMut<Assets<Mesh>>,
+    mut materials: ResMut<Assets<StandardMaterial>>,
+    files: Res<Assets<RawAssetBytes>>,
+    asset_server: Res<AssetServer>,
+    pending: Query<(Entity, &TerrainPending)>,
+) {
+    for (entity, terrain) in &pending {
+        let (pixels, img_w, img_h) = if let Some(file) = files.get(&terrain.heightmap) {
+            let heightmap = image::load_from_memory(&file.0)
+                .expect("Terrain PNG invalide")
+                .to_luma8();
+            let (img_w, img_h) = heightmap.dimensions();
+            (heightmap.into_raw(), img_w, img_h)
+        } else if asset_server.load_state(&terrain.heightmap).is_failed() {
+            warn!("Heightmap introuvable : {:?} — terrain plat", terrain.heightmap.path());
+            let side = terrain.shape.subdivisions + 1;
+            (flat_heightmap(side), side, side)
+        } else {
+            continue;
+        };
+        insert_terrain(
+            &mut commands,
+            &mut meshes,
+            &mut materials,
+            entity,
+            &pixels,
+            img_w,
+            img_h,
+            terrain.shape,
+            terrain.texture.clone(),
+        );
+        commands.entity(entity).remove::<TerrainPending>();
+    }
+}

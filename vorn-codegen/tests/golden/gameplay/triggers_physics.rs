@@ -435,11 +435,11 @@ pub fn setup_touch_ui(mut commands: Commands) {
             width: Val::Px(160.0),
             height: Val::Px(160.0),
             border: UiRect::all(Val::Px(4.0)),
+            border_radius: BorderRadius::MAX,
             ..default()
         },
         BackgroundColor(Color::srgba(1.0, 1.0, 1.0, 0.10)),
         BorderColor::all(Color::srgba(1.0, 1.0, 1.0, 0.40)),
-        BorderRadius::MAX,
     ));
     // Pouce du joystick
     commands.spawn((
@@ -449,10 +449,10 @@ pub fn setup_touch_ui(mut commands: Commands) {
             bottom: Val::Px(90.0),
             width: Val::Px(60.0),
             height: Val::Px(60.0),
+            border_radius: BorderRadius::MAX,
             ..default()
         },
         BackgroundColor(Color::srgba(1.0, 1.0, 1.0, 0.60)),
-        BorderRadius::MAX,
         JoystickThumbNode,
     ));
     // Bouton A (saut)
@@ -466,10 +466,10 @@ pub fn setup_touch_ui(mut commands: Commands) {
                 height: Val::Px(110.0),
                 justify_content: JustifyContent::Center,
                 align_items: AlignItems::Center,
+                border_radius: BorderRadius::MAX,
                 ..default()
             },
             BackgroundColor(Color::srgba(0.2, 0.85, 0.35, 0.55)),
-            BorderRadius::MAX,
         ))
         .with_children(|parent| {
             parent.spawn((
@@ -492,10 +492,10 @@ pub fn setup_touch_ui(mut commands: Commands) {
                 height: Val::Px(110.0),
                 justify_content: JustifyContent::Center,
                 align_items: AlignItems::Center,
+                border_radius: BorderRadius::MAX,
                 ..default()
             },
             BackgroundColor(Color::srgba(0.85, 0.50, 0.10, 0.55)),
-            BorderRadius::MAX,
         ))
         .with_children(|parent| {
             parent.spawn((

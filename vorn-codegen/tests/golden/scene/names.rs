@@ -18,10 +18,12 @@ pub fn setup_scene(mut commands: Commands, asset_server: Res<AssetServer>, mut m
     // --- "two lines and tab" ---
     commands.spawn((
         Name::new("two\nlines\tand tab"),
-        avian3d::prelude::Sensor,
-        avian3d::prelude::CollisionEventsEnabled,
-        avian3d::prelude::Collider::cuboid(2.0000_f32, 2.0000_f32, 2.0000_f32),
-        super::gameplay::TriggerTag("two\nlines\tand tab".to_string()),
+        (
+            avian3d::prelude::Sensor,
+            avian3d::prelude::CollisionEventsEnabled,
+            avian3d::prelude::Collider::cuboid(2.0000_f32, 2.0000_f32, 2.0000_f32),
+            super::gameplay::TriggerTag("two\nlines\tand tab".to_string()),
+        ),
     ));
     // --- "Café ☕ 日本" ---
     commands.spawn((
@@ -35,8 +37,10 @@ pub fn setup_scene(mut commands: Commands, asset_server: Res<AssetServer>, mut m
     // --- "*/ /* end" ---
     commands.spawn((
         Name::new("*/ /* end"),
-        super::gameplay::SplatTag { name: "*/ /* end" },
-        Visibility::default(),
+        (
+            super::gameplay::SplatTag { name: "*/ /* end" },
+            Visibility::default(),
+        ),
     ));
     // --- "Chaser" ---
     commands.spawn((
@@ -76,22 +80,24 @@ pub fn setup_scene(mut commands: Commands, asset_server: Res<AssetServer>, mut m
     // --- "Quoted Asset" ---
     commands.spawn((
         Name::new("Quoted Asset"),
-        SceneRoot(asset_server.load("models/my \"best\" model.glb")),
+        SceneRoot(asset_server.load(GltfAssetLabel::Scene(0).from_asset("models/my \"best\" model.glb"))),
     ));
     // --- "Shader" ---
     commands.spawn((
         Name::new("Shader"),
-        Mesh3d(meshes.add(Cuboid::default())),
-        MeshMaterial3d(materials.add(StandardMaterial {
-            base_color: Color::srgba(1.000000_f32, 1.000000_f32, 1.000000_f32, 1.000000_f32),
-            metallic: 0.000000_f32,
-            perceptual_roughness: 0.500000_f32,
-            emissive: LinearRgba::new(0.000000_f32, 0.000000_f32, 0.000000_f32, 1.0),
-            reflectance: 0.500000_f32,
-            alpha_mode: AlphaMode::Opaque,
-            // TODO: custom shader — charger et appliquer 'shaders/a b.wgsl'
-            ..default()
-        })),
+        (
+            Mesh3d(meshes.add(Cuboid::default())),
+            MeshMaterial3d(materials.add(StandardMaterial {
+                base_color: Color::srgba(1.000000_f32, 1.000000_f32, 1.000000_f32, 1.000000_f32),
+                metallic: 0.000000_f32,
+                perceptual_roughness: 0.500000_f32,
+                emissive: LinearRgba::new(0.000000_f32, 0.000000_f32, 0.000000_f32, 1.0),
+                reflectance: 0.500000_f32,
+                alpha_mode: AlphaMode::Opaque,
+                // TODO: custom shader — charger et appliquer 'shaders/a b.wgsl'
+                ..default()
+            })),
+        ),
     ));
     // --- "entité #10" ---
     commands.spawn((

@@ -27,3 +27,7 @@ mirror serde_derive serde-rs+serde v1.0.228 serde_derive/Cargo.toml 1.0.228
 mirror serde_json serde-rs+json v1.0.145 Cargo.toml 1.0.145
 mirror avian3d avianphysics+avian bevy-0.18 crates/avian3d/Cargo.toml 0.5.0-rc.1
 mirror bevy_water Neopallium+bevy_water HEAD Cargo.toml 0.18.1
+mirror tungstenite snapview+tungstenite-rs v0.28.0 Cargo.toml 0.28.0
+mirror http hyperium+http v1.4.2 Cargo.toml 1.4.2
+mirror bytes tokio-rs+bytes v1.12.1 Cargo.toml 1.12.1
+mirror base64 marshallpierce+rust-base64 v0.22.1 Cargo.toml 0.22.1

@@ -65,18 +65,24 @@ using EditorToGame =
                  to_game::SetCameraFollow, to_game::SetEntityProperties, to_game::TakeScreenshot>;
 
 namespace from_game {
-struct Pong {};
+struct Pong {
+  bool operator==(const Pong&) const = default;
+};
 struct StateChanged {
   GamePlayState state = GamePlayState::Stopped;
+  bool operator==(const StateChanged&) const = default;
 };
 struct EntityList {
   std::vector<DebugEntity> entities;
+  bool operator==(const EntityList&) const = default;
 };
 struct Error {
   std::string message;
+  bool operator==(const Error&) const = default;
 };
 struct ScreenshotData {
   std::string png_base64;
+  bool operator==(const ScreenshotData&) const = default;
 };
 }  // namespace from_game
 using GameToEditor = std::variant<from_game::Pong, from_game::StateChanged, from_game::EntityList,

@@ -14,6 +14,17 @@ namespace vorn::motor::json {
 void append_quoted(std::string& out, std::string_view text);
 std::string quoted(std::string_view text);
 
+// Where a number's shortest round-trip digits are written as a plain decimal: while the
+// decimal point falls after more than `min_point` and at most `max_point` digits ("1.0",
+// "0.25"); "1e300" and "1.5e-7" style otherwise.
+struct DecimalLayout {
+  int max_point = 16;
+  int min_point = -5;
+};
+// The number as JSON text in that layout; "null" for NaN and infinities.
+void append_shortest(std::string& out, double value, DecimalLayout layout);
+void append_shortest(std::string& out, float value, DecimalLayout layout);
+
 class Writer {
  public:
   void reserve(std::size_t size) { out_.reserve(size); }

@@ -609,6 +609,11 @@ impl From<Handle<TextureAtlasLayout>> for TextureAtlas {
 // crates/bevy_image/src/lib.rs:53
 pub use texture_atlas::*;
 
+// crates/bevy_image/src/lib.rs:56
+pub(crate) mod image_texture_conversion;
+// crates/bevy_image/src/lib.rs:57
+pub use image_texture_conversion::IntoDynamicImageError;
+
 // crates/bevy_image/src/image.rs:201
 impl Plugin for ImagePlugin {
     fn build(&self, _app: &mut App) {

@@ -2,7 +2,7 @@
 //! `bevy_render` 0.18.1: the render app and schedules, render resources, the render graph,
 //! extraction, render assets and GPU images (crates/bevy_render/src/lib.rs). Not described:
 //! render phases, batching, view uniforms, occlusion culling, readback, storage and most
-//! of `view` (screenshots included).
+//! of `view` (its screenshots are described, in `view/window/screenshot.rs`).
 #![allow(unused_variables, clippy::all)]
 
 extern crate self as bevy_render;
@@ -2073,6 +2073,13 @@ pub mod texture {
 
 pub mod view {
     use super::*;
+
+    // crates/bevy_render/src/view/mod.rs:2 (of `window`, the screenshots only)
+    pub mod window {
+        pub mod screenshot;
+    }
+    // crates/bevy_render/src/view/mod.rs:10
+    pub use window::*;
 
     // crates/bevy_render/src/view/mod.rs: multisample anti-aliasing of a camera.
     #[derive(Component, Default, Clone, Copy, Reflect, PartialEq, PartialOrd, Eq, Hash, Debug)]

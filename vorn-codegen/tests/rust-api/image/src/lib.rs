@@ -1,14 +1,23 @@
-//! image 0.25.8: decoding from memory, `DynamicImage`, image buffers and the pixel types
-//! (src/lib.rs:137-179). Decoding a format needs its Cargo feature at run time only, so the
-//! format features name no items here. Not described: encoders, decoders' traits, image
-//! operations, flat samples, sub-images, animations.
+//! image 0.25.8: decoding from memory, encoding to a writer, `DynamicImage`, image buffers,
+//! the pixel types and formats (src/lib.rs:137-179), as Bevy's image conversions, the games
+//! and the debug plugin's PNG encoding use them. Decoding a format needs its Cargo feature at
+//! run time only, so the format features name no items here. Not described: decoders' and
+//! encoders' traits, image operations, flat samples, sub-images, animations.
 #![allow(unused_variables, clippy::all)]
 
 use core::fmt;
 use core::marker::PhantomData;
 use core::ops::Deref;
+use std::io::{Seek, Write};
 use std::path::Path;
 use std::vec::Vec;
+
+// src/traits.rs:13 (sealed there)
+pub trait EncodableLayout {}
+// src/traits.rs:553
+impl EncodableLayout for [u8] {}
+impl EncodableLayout for [u16] {}
+impl EncodableLayout for [f32] {}
 
 // src/traits.rs:38 (`num-traits` supertraits left out)
 pub trait Primitive: Copy + PartialOrd<Self> + Clone {
@@ -70,29 +79,74 @@ macro_rules! define_color {
     };
 }
 
+// src/traits.rs:172 (sealed there)
+pub trait PixelWithColorType: Pixel {}
+
 // src/color.rs:466 (`define_colors!`)
 define_color!(Rgb, 3, false, "RGB");
 define_color!(Luma, 1, false, "Y");
 define_color!(Rgba, 4, true, "RGBA");
 define_color!(LumaA, 2, true, "YA");
 
-// src/error.rs:28 (the variants' payloads are not described)
-#[derive(Debug)]
-#[non_exhaustive]
-pub enum ImageError {
-    IoError(std::io::Error),
-}
+// src/traits.rs:182-209
+impl PixelWithColorType for Rgb<u8> {}
+impl PixelWithColorType for Luma<u8> {}
+impl PixelWithColorType for Rgba<u8> {}
+impl PixelWithColorType for LumaA<u8> {}
 
-impl fmt::Display for ImageError {
-    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        todo!()
+pub mod error {
+    use std::{error::Error, fmt, io};
+
+    // src/error.rs:28 (its other variants are not described)
+    #[derive(Debug)]
+    #[non_exhaustive]
+    pub enum ImageError {
+        // src/error.rs:67
+        IoError(io::Error),
+    }
+
+    // src/error.rs:357
+    pub type ImageResult<T> = Result<T, ImageError>;
+
+    // src/error.rs:359
+    impl fmt::Display for ImageError {
+        fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+            todo!()
+        }
+    }
+
+    // src/error.rs:372
+    impl Error for ImageError {}
+}
+// src/lib.rs:141
+pub use crate::error::{ImageError, ImageResult};
+
+pub mod io {
+    pub mod format {
+        // src/io/format.rs:11
+        #[derive(Clone, Copy, PartialEq, Eq, Debug, Hash)]
+        #[non_exhaustive]
+        pub enum ImageFormat {
+            Png,
+            Jpeg,
+            Gif,
+            WebP,
+            Pnm,
+            Tiff,
+            Tga,
+            Dds,
+            Bmp,
+            Ico,
+            Hdr,
+            OpenExr,
+            Farbfeld,
+            Avif,
+            Qoi,
+        }
     }
 }
-
-impl std::error::Error for ImageError {}
-
-// src/error.rs:357
-pub type ImageResult<T> = Result<T, ImageError>;
+// src/lib.rs:174
+pub use crate::io::format::ImageFormat;
 
 // src/images/buffer.rs:661
 #[derive(Debug, Hash, PartialEq, Eq)]
@@ -136,6 +190,23 @@ where
     }
     // src/images/buffer.rs:789
     pub fn get_pixel_checked(&self, x: u32, y: u32) -> Option<&P> {
+        todo!()
+    }
+}
+
+// src/images/buffer.rs:1094
+impl<P, Container> ImageBuffer<P, Container>
+where
+    P: Pixel,
+    [P::Subpixel]: EncodableLayout,
+    Container: Deref<Target = [P::Subpixel]>,
+{
+    // src/images/buffer.rs:1104
+    pub fn write_to<W>(&self, writer: &mut W, format: ImageFormat) -> ImageResult<()>
+    where
+        W: Write + Seek,
+        P: PixelWithColorType,
+    {
         todo!()
     }
 }
@@ -235,6 +306,10 @@ impl DynamicImage {
     }
     // src/images/dynimage.rs:731
     pub fn into_bytes(self) -> Vec<u8> {
+        todo!()
+    }
+    // src/images/dynimage.rs:1371
+    pub fn write_to<W: Write + Seek>(&self, w: W, format: ImageFormat) -> ImageResult<()> {
         todo!()
     }
     // src/images/dynimage.rs:767

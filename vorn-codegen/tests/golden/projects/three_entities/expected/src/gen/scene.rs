@@ -22,18 +22,20 @@ pub fn setup_scene(mut commands: Commands, mut meshes: ResMut<Assets<Mesh>>, mut
     // --- "Main Camera" ---
     commands.spawn((
         Name::new("Main Camera"),
-        Camera3d::default(),
-        Projection::Perspective(PerspectiveProjection {
-            fov: 1.047198_f32,
-            near: 0.100000_f32,
-            far: 1000.0_f32,
-            ..Default::default()
-        }),
-        Camera {
-            clear_color: ClearColorConfig::Custom(Color::srgba(0.100000_f32, 0.100000_f32, 0.100000_f32, 1.000000_f32)),
-            ..Default::default()
-        },
-        bevy::core_pipeline::tonemapping::Tonemapping::BlenderFilmic,
+        (
+            Camera3d::default(),
+            Projection::Perspective(PerspectiveProjection {
+                fov: 1.047198_f32,
+                near: 0.100000_f32,
+                far: 1000.0_f32,
+                ..Default::default()
+            }),
+            Camera {
+                clear_color: ClearColorConfig::Custom(Color::srgba(0.100000_f32, 0.100000_f32, 0.100000_f32, 1.000000_f32)),
+                ..Default::default()
+            },
+            bevy::core_pipeline::tonemapping::Tonemapping::BlenderFilmic,
+        ),
         Transform {
             translation: Vec3::new(0.000000_f32, 2.000000_f32, 8.000000_f32),
             rotation: Quat::from_xyzw(0.000000_f32, 0.000000_f32, 0.000000_f32, 1.000000_f32),
@@ -58,11 +60,13 @@ pub fn setup_scene(mut commands: Commands, mut meshes: ResMut<Assets<Mesh>>, mut
     // --- "Cube" ---
     commands.spawn((
         Name::new("Cube"),
-        Mesh3d(meshes.add(Cuboid::default())),
-        MeshMaterial3d(materials.add(StandardMaterial {
-            base_color: Color::srgba(0.800000_f32, 0.300000_f32, 0.200000_f32, 1.000000_f32),
-            ..default()
-        })),
+        (
+            Mesh3d(meshes.add(Cuboid::default())),
+            MeshMaterial3d(materials.add(StandardMaterial {
+                base_color: Color::srgba(0.800000_f32, 0.300000_f32, 0.200000_f32, 1.000000_f32),
+                ..default()
+            })),
+        ),
         Transform {
             translation: Vec3::new(0.000000_f32, 0.500000_f32, 0.000000_f32),
             rotation: Quat::from_xyzw(0.000000_f32, 0.000000_f32, 0.000000_f32, 1.000000_f32),

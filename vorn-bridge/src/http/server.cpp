@@ -1,0 +1,255 @@
+#include "http/server.hpp"
+
+#include <array>
+
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/experimental/awaitable_operators.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/this_coro.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
+
+#include <vorn/base/utf8.hpp>
+
+#include "app/accept_errors.hpp"
+#include "app/blocking.hpp"
+#include "app/log.hpp"
+#include "host/sysinfo.hpp"
+#include "http/access.hpp"
+#include "http/request.hpp"
+#include "http/response.hpp"
+#include "http/router.hpp"
+#include "http/static_files.hpp"
+#include "play/play_routes.hpp"
+#include "play/screenshot_routes.hpp"
+
+namespace vorn::bridge {
+namespace {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using namespace asio::experimental::awaitable_operators;
+constexpr auto as_tuple = asio::as_tuple(asio::use_awaitable);
+
+// After the answer, what the client still sends is read and dropped for a moment.
+constexpr auto linger_time = std::chrono::seconds(2);
+constexpr std::size_t linger_bytes = 1'048'576;
+// Connections taken from the listen queue in one go.
+constexpr int accept_burst = 64;
+
+// Reads the head; nothing when the peer goes away or the head grows too large.
+asio::awaitable<std::optional<HeadReader>> read_head(tcp::socket& socket) {
+  HeadReader reader;
+  for (;;) {
+    const auto room = reader.prepare();
+    auto [error, bytes] = co_await socket.async_read_some(asio::buffer(room.data(), room.size()), as_tuple);
+    if (error || bytes == 0) co_return std::nullopt;
+    switch (reader.commit(bytes)) {
+      case HeadReader::State::complete: co_return reader;
+      case HeadReader::State::too_large: co_return std::nullopt;
+      case HeadReader::State::incomplete: break;
+    }
+  }
+}
+
+// One request on its connection.
+struct Exchange {
+  tcp::socket& socket;
+  const HeadReader& reader;
+  std::uint64_t body_received;  // body bytes taken from the client so far
+};
+
+// The body: what came with the head, then reads until the expected length; a short body
+// is used as it is.
+asio::awaitable<std::string> read_body(Exchange& exchange, std::uint64_t expected) {
+  std::string body(exchange.reader.body_start());
+  std::array<char, http_read_chunk> chunk;
+  while (body.size() < expected) {
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(expected - body.size(), chunk.size()));
+    auto [error, bytes] = co_await exchange.socket.async_read_some(asio::buffer(chunk.data(), wanted), as_tuple);
+    if (error || bytes == 0) break;
+    body.append(chunk.data(), bytes);
+  }
+  exchange.body_received = body.size();
+  co_return base::utf8::to_lossy(body);
+}
+
+asio::awaitable<HttpResponse> editor_api(HttpServerContext& context, const HttpHead& head, std::string body) {
+  auto result = co_await context.proxy->call(head.method, head.path, std::move(body));
+  if (!result) {
+    co_return typed_response(503, "text/plain; charset=utf-8", "Bridge API proxy: " + result.error());
+  }
+  co_return typed_response(result->status, result->content_type,
+                           std::string(result->body.begin(), result->body.end()));
+}
+
+asio::awaitable<HttpResponse> telemetry(HttpServerContext& context, const HttpHead& head, std::string body,
+                                        std::string_view peer_text) {
+  const auto client = client_address(head.text, peer_text);
+  auto answer = co_await handle_telemetry(
+      context.telemetry, TelemetryRequest{head.method, head.path, head.text, body, client, peer_text});
+  co_return typed_response(answer.status, answer.content_type, std::move(answer.body), answer.extra_header);
+}
+
+asio::awaitable<HttpResponse> host_info(HttpServerContext& context) {
+  auto collect = [&context] { return collect_system_info(context.public_ip_urls); };
+  const auto info = co_await run_blocking(*context.blocking, collect);
+  co_return fixed_json_response(to_json(info));
+}
+
+asio::awaitable<HttpResponse> static_file(HttpServerContext& context, const HttpHead& head,
+                                          std::string_view peer_text) {
+  const bool fallback = context.policy.allow_remote || is_unmapped_loopback_text(peer_text);
+  auto resolve = [&context, &head, fallback] {
+    return resolve_file(StaticLookup{context.web_dir, fallback}, head.path);
+  };
+  auto file = co_await run_blocking(*context.blocking, resolve);
+  if (file.file) co_return status_text_response(file.status_text, file.content_type, std::move(*file.file));
+  co_return status_text_response(file.status_text, file.content_type, std::move(file.body));
+}
+
+asio::awaitable<HttpResponse> answer(Exchange& exchange, const HttpHead& head, std::string_view peer_text,
+                                     HttpServerContext& context) {
+  const auto route = route_request(head.method, head.path);
+  if (route == Route::preflight) co_return preflight_response();
+  const RequestSource source{peer_text, find_header(head.text, "origin"), find_header(head.text, "host")};
+  if (auto refusal = access_refusal(route, head.method, head.path, source, context.policy)) {
+    co_return forbidden_response(std::move(*refusal));
+  }
+  std::string body;
+  if (route_reads_body(route)) {
+    body = co_await read_body(exchange, expected_body_length(head.text));
+  }
+  switch (route) {
+    case Route::host_info:
+      co_return co_await host_info(context);
+    case Route::telemetry:
+      co_return co_await telemetry(context, head, std::move(body), peer_text);
+    case Route::play: {
+      auto play = co_await handle_play_route(head.method, head.path, std::move(body), *context.proxy,
+                                             *context.game, *context.blocking);
+      co_return json_response(play.status, std::move(play.body));
+    }
+    case Route::game_screenshot:
+      co_return handle_screenshot_route(head.method, *context.debug);
+    case Route::editor_api:
+      co_return co_await editor_api(context, head, std::move(body));
+    case Route::preflight:
+    case Route::static_file:
+      break;
+  }
+  co_return co_await static_file(context, head, peer_text);
+}
+
+asio::awaitable<void> drain(tcp::socket& socket) {
+  std::array<char, http_read_chunk> scratch;
+  std::size_t drained = 0;
+  while (drained < linger_bytes) {
+    auto [error, bytes] = co_await socket.async_read_some(asio::buffer(scratch), as_tuple);
+    if (error || bytes == 0) co_return;
+    drained += bytes;
+  }
+}
+
+// Sends a large file after its head: the kernel copies it, on the blocking pool since the
+// file may have to come from disk, and this waits whenever the socket is full.
+asio::awaitable<bool> send_file(tcp::socket& socket, const OpenFile& file, asio::thread_pool& blocking) {
+  boost::system::error_code error;
+  socket.native_non_blocking(true, error);
+  if (error) co_return false;
+  std::uint64_t offset = 0;
+  auto send_part = [&socket, &file, &offset] { return send_file_part(socket.native_handle(), file, offset); };
+  for (;;) {
+    const auto progress = co_await run_blocking(blocking, send_part);
+    switch (progress) {
+      case SendProgress::done: co_return true;
+      case SendProgress::failed: co_return false;
+      case SendProgress::socket_full: break;
+    }
+    auto [wait_error] = co_await socket.async_wait(tcp::socket::wait_write, as_tuple);
+    if (wait_error) co_return false;
+  }
+}
+
+// The head, then the body; false when the client did not take it all.
+asio::awaitable<bool> write_response(tcp::socket& socket, const HttpResponse& response,
+                                     asio::thread_pool& blocking) {
+  if (response.file) {
+    auto [error, written] = co_await asio::async_write(socket, asio::buffer(response.head), as_tuple);
+    (void)written;
+    if (error) co_return false;
+    co_return co_await send_file(socket, *response.file, blocking);
+  }
+  const std::array buffers{asio::buffer(response.head), asio::buffer(response.body)};
+  auto [error, written] = co_await asio::async_write(socket, buffers, as_tuple);
+  (void)written;
+  co_return !error;
+}
+
+// Whether the client may still be sending: a body it announced and we did not take, or
+// bytes already waiting (a second request).
+bool client_may_send_more(const Exchange& exchange, const HttpHead& head) {
+  boost::system::error_code error;
+  return parse_content_length(head.text).value_or(0) > exchange.body_received ||
+         exchange.socket.available(error) > 0;
+}
+
+asio::awaitable<void> handle_http_connection(tcp::socket socket, std::string peer_text,
+                                             std::shared_ptr<HttpServerContext> context) {
+  auto reader = co_await read_head(socket);
+  if (!reader) co_return;
+  const auto head = parse_head(reader->head_bytes());
+  Exchange exchange{socket, *reader, reader->body_start().size()};
+  const auto response = co_await answer(exchange, head, peer_text, *context);
+  if (!co_await write_response(socket, response, *context->blocking)) co_return;
+  boost::system::error_code ignored;
+  socket.shutdown(tcp::socket::shutdown_send, ignored);
+  // Closing with unread bytes would reset the connection and could destroy the answer
+  // before the client reads it: drain for a moment first.
+  if (!client_may_send_more(exchange, head)) co_return;
+  asio::steady_timer linger(socket.get_executor(), linger_time);
+  co_await (drain(socket) || linger.async_wait(as_tuple));
+}
+
+void start_connection(tcp::socket socket, const Endpoint& peer, const std::shared_ptr<HttpServerContext>& context) {
+  const auto executor = socket.get_executor();
+  asio::co_spawn(executor, handle_http_connection(std::move(socket), peer.address().to_string(), context),
+                 asio::detached);
+}
+
+}  // namespace
+
+asio::awaitable<void> serve_static(Endpoint address, std::shared_ptr<HttpServerContext> context) {
+  const auto executor = co_await asio::this_coro::executor;
+  tcp::acceptor acceptor(executor);
+  acceptor.open(address.protocol());
+  acceptor.set_option(asio::socket_base::reuse_address(true));
+  acceptor.bind(address);
+  // Accepted connections inherit it: a head written apart from its body is not held back.
+  acceptor.set_option(tcp::no_delay(true));
+  acceptor.listen(asio::socket_base::max_listen_connections);
+  out("Static HTTP on http://{} (directory: {})", to_string(address), context->web_dir);
+
+  acceptor.non_blocking(true);
+  for (;;) {
+    tcp::socket socket(executor);
+    Endpoint peer;
+    auto [error] = co_await acceptor.async_accept(socket, peer, as_tuple);
+    // With one connection per request, clients arrive in bursts: take every connection
+    // already waiting before going back to the scheduler.
+    for (int taken = 1; !error; ++taken) {
+      start_connection(std::move(socket), peer, context);
+      if (taken == accept_burst) break;
+      socket = tcp::socket(executor);
+      acceptor.accept(socket, peer, error);
+    }
+    if (!error || error == asio::error::would_block || error == asio::error::try_again) continue;
+    if (!is_transient_accept_error(error)) throw boost::system::system_error(error);
+    co_await pause_after_accept_error(executor, error);
+  }
+}
+
+}  // namespace vorn::bridge

@@ -1,0 +1,41 @@
+// Files answered by the HTTP server: the web editor's own files from the web directory,
+// and any local file named through the /fs/ and /fs?path= forms.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "http/open_file.hpp"
+
+namespace vorn::bridge {
+
+// Files up to this size are read whole into memory; larger ones are sent from the open file.
+inline constexpr std::uint64_t inline_file_limit = 128 * 1024;
+
+struct FileResponse {
+  std::string body;              // the content, or a short plain-text message
+  std::optional<OpenFile> file;  // instead of `body`: a large file, sent from its descriptor
+  std::string_view status_text;  // "200 OK", "404 Not Found" or "500 Internal Server Error"
+  std::string_view content_type;
+};
+
+struct StaticLookup {
+  std::string_view web_dir;
+  // A name missing from the web directory may be served from the working directory,
+  // where the telemetry database lives: only for peers trusted with that.
+  bool working_dir_fallback = true;
+};
+
+// Blocking (reads the disk): run it on the blocking pool.
+FileResponse resolve_file(const StaticLookup& lookup, std::string_view raw_path);
+// Blocking. 404 when the path cannot be looked at, 500 when it cannot be read.
+FileResponse read_file_response(const std::string& path);
+
+// Percent-decoding ("+" stays), then UTF-8 with invalid sequences replaced by U+FFFD.
+std::string url_decode(std::string_view text);
+
+// Content type from the file name's extension, compared case-sensitively.
+std::string_view mime_type(std::string_view path);
+
+}  // namespace vorn::bridge

@@ -1,3 +1,0 @@
-#include "startup.hpp"
-
-int main(int argc, char** argv) { return vorn::bridge::run_bridge(argc, argv); }

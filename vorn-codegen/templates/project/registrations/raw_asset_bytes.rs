@@ -1,0 +1,1 @@
+        .add_plugins(gen::gameplay::RawAssetBytesPlugin)
