@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "buffer_growth.hpp"
 #include "vorn/base/fd.hpp"
 #include "vorn/base/os_error.hpp"
 
@@ -13,26 +14,8 @@ namespace vorn::base {
 
 namespace {
 
-// Grows `out` by `room` bytes, of which `fill(data)` writes the first ones and says how many;
-// a string's new bytes are not zeroed first (large files would pay for it).
-template <class Fill>
-void grow(std::string& out, std::size_t room, Fill fill) {
-  const std::size_t used = out.size();
-  out.resize_and_overwrite(used + room, [&](char* data, std::size_t) { return used + fill(data + used); });
-}
-
-template <class Fill>
-void grow(ByteVector& out, std::size_t room, Fill fill) {
-  const std::size_t used = out.size();
-  out.resize(used + room);
-  out.resize(used + fill(reinterpret_cast<char*>(out.data() + used)));
-}
-
-void append(std::string& out, const char* bytes, std::size_t size) { out.append(bytes, size); }
-void append(ByteVector& out, const char* bytes, std::size_t size) {
-  const auto* first = reinterpret_cast<const std::uint8_t*>(bytes);
-  out.insert(out.end(), first, first + size);
-}
+using detail::append;
+using detail::grow;
 
 // A regular file's announced size is read straight into the buffer, in as many reads as it
 // takes; whatever follows (a file that grew, a pipe, /proc) comes in chunks, so the buffer

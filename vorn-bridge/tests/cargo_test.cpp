@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -55,9 +57,17 @@ TEST(CargoRun, RunAndCargoArgumentsAreDropped) {
 }
 
 TEST(KillProcess, PidsThatWouldReachMoreThanOneProcessAreRefused) {
-  const pid_t own = 4242;
+  const pid_t own = ::getpid();
+  // A thread's id kills its whole process.
+  std::promise<pid_t> thread_id;
+  std::promise<void> release;
+  std::thread thread([&] {
+    thread_id.set_value(::gettid());
+    release.get_future().wait();
+  });
+  const auto own_thread = static_cast<std::uint32_t>(thread_id.get_future().get());
   const std::pair<std::uint32_t, bool> cases[] = {
-      {0, true},          {1, false},          {4241, false},        {4242, true},
+      {0, true},          {1, false},          {static_cast<std::uint32_t>(own), true}, {own_thread, true},
       {2147483647, false}, {2147483648u, true}, {4294967295u, true},
   };
   for (const auto& [pid, refused] : cases) {
@@ -67,6 +77,10 @@ TEST(KillProcess, PidsThatWouldReachMoreThanOneProcessAreRefused) {
       EXPECT_NE(refusal->find(std::to_string(pid)), std::string::npos) << *refusal;
     }
   }
+  EXPECT_EQ(thread_group_of(static_cast<pid_t>(own_thread)), own);
+  EXPECT_EQ(thread_group_of(1), 1);
+  release.set_value();
+  thread.join();
 }
 
 }  // namespace

@@ -34,6 +34,23 @@ TEST(ChildProcess, MissingProgramIsAnError) {
   EXPECT_EQ(child.error(), "No such file or directory (os error 2)");
 }
 
+// The system would cut each text at its NUL and run something else than what was asked.
+TEST(ChildProcess, TextsHoldingANulAreRefused) {
+  const std::string nul(1, '\0');
+  const std::pair<SpawnOptions, std::string> cases[] = {
+      {{{"true" + nul + "x"}, {}, {}, {}, {}, {}}, "command line contains a NUL character"},
+      {{{"true", "--a" + nul + "b"}, {}, {}, {}, {}, {}}, "command line contains a NUL character"},
+      {{{"true"}, {}, {{"NAME", "va" + nul + "lue"}}, {}, {}, {}}, "command line contains a NUL character"},
+      {{{"true"}, "/tmp" + nul + "/x", {}, {}, {}, {}}, "path contains a NUL character"},
+      {{{"true"}, {}, {}, {}, StreamSetup::to_file("/tmp/vorn-out" + nul + "x"), {}}, "path contains a NUL character"},
+  };
+  for (const auto& [options, text] : cases) {
+    const auto child = spawn(options);
+    ASSERT_FALSE(child.has_value()) << text;
+    EXPECT_EQ(child.error(), text);
+  }
+}
+
 TEST(ChildProcess, SignalledChildIsNotASuccess) {
   auto child = spawn({{"sleep", "30"}, {}, {}, {}, {}, {}});
   ASSERT_TRUE(child.has_value());

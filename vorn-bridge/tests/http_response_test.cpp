@@ -44,7 +44,8 @@ TEST(HttpResponse, StatusLines) {
   const std::pair<std::uint16_t, std::string_view> cases[] = {
       {201, "HTTP/1.1 201 Created\r\n"},      {400, "HTTP/1.1 400 Bad Request\r\n"},
       {401, "HTTP/1.1 401 Unauthorized\r\n"}, {404, "HTTP/1.1 404 Not Found\r\n"},
-      {409, "HTTP/1.1 409 Conflict\r\n"},     {500, "HTTP/1.1 500 Internal Server Error\r\n"},
+      {409, "HTTP/1.1 409 Conflict\r\n"},     {413, "HTTP/1.1 413 Content Too Large\r\n"},
+      {500, "HTTP/1.1 500 Internal Server Error\r\n"},
       {503, "HTTP/1.1 503 Service Unavailable\r\n"},
       {418, "HTTP/1.1 418 OK\r\n"},           {502, "HTTP/1.1 502 OK\r\n"},
   };

@@ -68,7 +68,7 @@ class ResolveFile : public ::testing::Test {
     dir.write("notes.txt", "from the working directory");
     dir.write("vorn_telemetry.db", "secret");
   }
-  FileResponse get(std::string_view path, bool fallback = true) const {
+  FileResponse get(std::string_view path, WorkingDirFallback fallback = WorkingDirFallback::serve) const {
     return resolve_file(StaticLookup{"web", fallback}, path);
   }
   testing::ScratchDir dir{true};
@@ -109,9 +109,21 @@ TEST_F(ResolveFile, WebDirectoryLookups) {
 }
 
 TEST_F(ResolveFile, WorkingDirectoryFallbackOnlyWhenTrusted) {
-  EXPECT_EQ(get("/vorn_telemetry.db", true).status_text, "200 OK");
-  EXPECT_EQ(get("/vorn_telemetry.db", false).status_text, "404 Not Found");
-  EXPECT_EQ(get("/index.html", false).status_text, "200 OK");
+  using enum WorkingDirFallback;
+  EXPECT_EQ(get("/vorn_telemetry.db", serve).status_text, "200 OK");
+  EXPECT_EQ(get("/vorn_telemetry.db", none).status_text, "404 Not Found");
+  // Refused whether or not the working directory holds the name: no answer tells which.
+  for (const auto* name : {"/vorn_telemetry.db", "/missing.txt"}) {
+    const auto refused = get(name, refuse);
+    EXPECT_TRUE(refused.refused) << name;
+    EXPECT_EQ(refused.status_text, "403 Forbidden") << name;
+  }
+  for (const auto fallback : {serve, none, refuse}) {
+    const auto index = get("/index.html", fallback);
+    EXPECT_EQ(index.status_text, "200 OK");
+    EXPECT_FALSE(index.refused);
+    EXPECT_EQ(get("/../notes.txt", fallback).status_text, "404 Not Found");
+  }
 }
 
 TEST_F(ResolveFile, FileSystemPaths) {
@@ -160,8 +172,14 @@ TEST_F(ResolveFile, UnreadableAndSpecialFiles) {
   ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
   EXPECT_EQ(get("/fs/pipe").status_text, "500 Internal Server Error");
   EXPECT_EQ(get("/fs//dev/zero").status_text, "500 Internal Server Error");
-  // Files that report size 0 are read to their end.
+  // Files that report size 0 are read to their end, within a limit; a web-directory link
+  // to one that has no end is refused like the file itself.
   EXPECT_FALSE(get("/fs//proc/self/status").body.empty());
+  EXPECT_EQ(get("/fs//proc/self/pagemap").status_text, "500 Internal Server Error");
+  std::filesystem::create_symlink("/proc/self/pagemap", dir.path() / "web/pagemap.bin");
+  EXPECT_EQ(get("/pagemap.bin").status_text, "500 Internal Server Error");
+  std::filesystem::create_symlink(dir.path() / "pipe", dir.path() / "web/pipe.js");
+  EXPECT_EQ(get("/pipe.js").status_text, "404 Not Found");
 }
 
 }  // namespace

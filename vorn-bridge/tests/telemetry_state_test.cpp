@@ -1,6 +1,7 @@
 // The telemetry service's stateful pieces: report parsing, the geo-IP and tile caches,
 // the administrator access rule, batched writes and the mail command runner.
 #include <csignal>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,45 @@ TEST(TelemetryPayloads, ObjectAndArrayForms) {
   }
   EXPECT_FALSE(parse_feedback_payload(R"({"category":"bug","description":null})"));
   EXPECT_FALSE(parse_reply_payload(R"({"message":"m","author":1})"));
+}
+
+TEST(TelemetryPayloads, TextFieldsHaveCaps) {
+  const auto text = [](std::size_t bytes) { return "\"" + std::string(bytes, 'x') + "\""; };
+  struct Case {
+    std::string field;
+    std::size_t cap;
+  };
+  // One field of each cap; a field at its cap is taken, one byte more is refused by name.
+  const Case feedback[] = {{"uuid", 128}, {"category", 64}, {"description", 65536}, {"email", 320}, {"platform", 256}};
+  for (const auto& c : feedback) {
+    const auto body = [&](std::size_t bytes) {
+      std::map<std::string, std::string> members{{"category", "\"bug\""}, {"description", "\"d\""}};
+      members[c.field] = text(bytes);
+      std::string json = "{";
+      for (const auto& [name, value] : members) json += (json.size() > 1 ? ",\"" : "\"") + name + "\":" + value;
+      return json + "}";
+    };
+    EXPECT_TRUE(parse_feedback_payload(body(c.cap))) << c.field;
+    const auto refused = parse_feedback_payload(body(c.cap + 1));
+    ASSERT_FALSE(refused) << c.field;
+    EXPECT_EQ(refused.error().kind, PayloadRefusal::Kind::too_long);
+    EXPECT_EQ(refused.error().field, c.field);
+    EXPECT_EQ(refused.error().cap, c.cap);
+  }
+  // Values of any JSON kind and lists are measured as their compact text.
+  const auto entity_types = R"({"uuid":"m","entity_types":{"a":")" + std::string(16384 - 8, 'x') + "\"}}";
+  EXPECT_TRUE(parse_usage_payload(entity_types));
+  const auto too_many = R"({"uuid":"m","entity_types":{"a":")" + std::string(16384 - 7, 'x') + "\"}}";
+  EXPECT_EQ(parse_usage_payload(too_many).error().field, "entity_types");
+  const auto gpus = R"({"uuid":"m","gpus":[)" + text(4096) + "]}";
+  EXPECT_EQ(parse_machine_payload(gpus).error().field, "gpus");
+  EXPECT_EQ(parse_machine_payload(R"(["m",null,null,null,null,null,null,null,null,null,null,null,null,)" + text(65) + "]")
+                .error()
+                .field,
+            "external_ip");
+  EXPECT_EQ(parse_reply_payload(R"({"message":"m","author":)" + text(129) + "}").error().field, "author");
+  // Shape errors stay "invalid".
+  EXPECT_EQ(parse_reply_payload(R"({"message":1})").error().kind, PayloadRefusal::Kind::invalid);
 }
 
 TEST(TelemetryGeo, AnswersAndUrls) {

@@ -6,6 +6,9 @@
 #include <exception>
 #include <optional>
 
+#include <vorn/base/regular_file.hpp>
+
+#include "vorn/codegen/error.hpp"
 #include "vorn/codegen/rust_format.hpp"
 
 namespace vorn::codegen {
@@ -52,6 +55,19 @@ std::optional<std::string> avian_line(AvianSource source) {
   return std::nullopt;
 }
 
+// The system reads a path up to its first NUL: "out\0/../x" would be "out". Such paths,
+// which only a request can carry, are refused before anything is looked up.
+std::optional<std::string_view> path_with_nul(const ProjectConfig& request) {
+  for (const std::string_view path : {std::string_view(request.scene_path), std::string_view(request.output_dir),
+                                      std::string_view(request.vorn_debug_path)}) {
+    if (base::holds_nul(path)) return path;
+  }
+  for (const auto* optional : {&request.assets_source, &request.icon_path}) {
+    if (*optional && base::holds_nul(**optional)) return std::string_view(**optional);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<fs::path> vorn_debug_candidates(std::string_view requested, const fs::path& exe_dir) {
@@ -69,6 +85,12 @@ std::expected<std::string, std::string> run_export(const ProjectConfig& request,
                                                    const ExportLog& log) {
   log.out(fmt::format("[Codegen] scene={} output={} name={}", request.scene_path, request.output_dir,
                       request.project_name));
+  if (const auto path = path_with_nul(request)) {
+    const auto refused = io_error(std::string(*path), base::FileRefusal::nul_in_path);
+    std::string message = fmt::format("Codegen error after 0 ms: {}", refused.display());
+    log.err(fmt::format("[Codegen] ❌ {}", message));
+    return std::unexpected(std::move(message));
+  }
   const auto candidates = vorn_debug_candidates(request.vorn_debug_path, exe_dir);
   const auto found = first_directory(candidates);
   if (!found) {

@@ -1,5 +1,6 @@
 #include "http/request.hpp"
 
+#include <array>
 #include <charconv>
 #include <limits>
 
@@ -21,6 +22,17 @@ std::optional<std::uint64_t> parse_unsigned(std::string_view text) {
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc{} || stop != end) return std::nullopt;
   return value;
+}
+
+// Header names of every line after the request line, as written before the colon.
+template <class Visit>
+void each_header_name(std::string_view head, Visit visit) {
+  base::text::Lines lines(head);
+  lines.next();  // the request line
+  while (const auto line = lines.next()) {
+    const auto colon = line->find(':');
+    if (colon != std::string_view::npos) visit(base::text::trim(line->substr(0, colon)));
+  }
 }
 
 }  // namespace
@@ -93,6 +105,15 @@ std::optional<std::string_view> find_header(std::string_view head_text, std::str
     return base::unicode::trim_white_space(line->substr(colon + 1));
   }
   return std::nullopt;
+}
+
+bool came_through_proxy(std::string_view head_text) {
+  constexpr std::array<std::string_view, 3> forwarding = {"x-forwarded-for", "forwarded", "x-real-ip"};
+  bool found = false;
+  each_header_name(head_text, [&](std::string_view name) {
+    for (const auto header : forwarding) found = found || base::text::iequals(name, header);
+  });
+  return found;
 }
 
 std::string client_address(std::string_view head_text, std::string_view peer_text) {

@@ -59,6 +59,10 @@ std::uint64_t expected_body_length(std::string_view head_text);
 // Value of the first header named `name` (ASCII case-insensitive), trimmed.
 std::optional<std::string_view> find_header(std::string_view head_text, std::string_view name);
 
+// Whether a forwarding header (x-forwarded-for, forwarded or x-real-ip) names a client
+// behind a proxy: such a request comes from wherever that client is, not from the peer.
+bool came_through_proxy(std::string_view head_text);
+
 // The address a request is recorded under: a loopback peer (a same-host reverse proxy)
 // may name the client with x-forwarded-for; anybody else is their own address.
 std::string client_address(std::string_view head_text, std::string_view peer_text);

@@ -1,5 +1,7 @@
 #include "http/router.hpp"
 
+#include "http/request.hpp"
+
 namespace vorn::bridge {
 
 Route route_request(std::string_view method, std::string_view path) {
@@ -16,6 +18,10 @@ Route route_request(std::string_view method, std::string_view path) {
 
 bool route_reads_body(Route route) {
   return route == Route::telemetry || route == Route::play || route == Route::editor_api;
+}
+
+std::uint64_t route_body_limit(Route route) {
+  return route == Route::telemetry ? telemetry_body_limit : max_body_bytes;
 }
 
 bool is_guarded_path(std::string_view path) {

@@ -2,6 +2,7 @@
 // are guarded. Paths are compared raw (query included) and case-sensitively.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace vorn::bridge {
@@ -21,6 +22,11 @@ Route route_request(std::string_view method, std::string_view path);
 
 // Whether the handler reads a request body.
 bool route_reads_body(Route route);
+
+// The largest body a route takes; a longer one is answered 413 without being read. The
+// telemetry routes are open to any page (the report routes) and store what they get.
+inline constexpr std::uint64_t telemetry_body_limit = 1'048'576;
+std::uint64_t route_body_limit(Route route);
 
 // Paths that only loopback peers may use unless remote access was enabled: file access,
 // the editor's API and telemetry.

@@ -77,6 +77,11 @@ asio::awaitable<std::string> read_body(Exchange& exchange, std::uint64_t expecte
   co_return base::utf8::to_lossy(body);
 }
 
+// Told by the announced length, or by what already came with the head.
+bool body_too_large(const Exchange& exchange, const HttpHead& head, std::uint64_t limit) {
+  return parse_content_length(head.text).value_or(0) > limit || exchange.reader.body_start().size() > limit;
+}
+
 asio::awaitable<HttpResponse> editor_api(HttpServerContext& context, const HttpHead& head, std::string body) {
   auto result = co_await context.proxy->call(head.method, head.path, std::move(body));
   if (!result) {
@@ -100,13 +105,19 @@ asio::awaitable<HttpResponse> host_info(HttpServerContext& context) {
   co_return fixed_json_response(to_json(info));
 }
 
+WorkingDirFallback fallback_for(const WorkingDirAccess& access) {
+  if (!access.peer_trusted) return WorkingDirFallback::none;
+  return access.refusal ? WorkingDirFallback::refuse : WorkingDirFallback::serve;
+}
+
 asio::awaitable<HttpResponse> static_file(HttpServerContext& context, const HttpHead& head,
-                                          std::string_view peer_text) {
-  const bool fallback = context.policy.allow_remote || is_unmapped_loopback_text(peer_text);
-  auto resolve = [&context, &head, fallback] {
+                                          const RequestSource& source) {
+  auto working_dir = working_dir_access(source, context.policy);
+  auto resolve = [&context, &head, fallback = fallback_for(working_dir)] {
     return resolve_file(StaticLookup{context.web_dir, fallback}, head.path);
   };
   auto file = co_await run_blocking(*context.blocking, resolve);
+  if (file.refused) co_return forbidden_response(std::move(*working_dir.refusal));
   if (file.file) co_return status_text_response(file.status_text, file.content_type, std::move(*file.file));
   co_return status_text_response(file.status_text, file.content_type, std::move(file.body));
 }
@@ -115,12 +126,15 @@ asio::awaitable<HttpResponse> answer(Exchange& exchange, const HttpHead& head, s
                                      HttpServerContext& context) {
   const auto route = route_request(head.method, head.path);
   if (route == Route::preflight) co_return preflight_response();
-  const RequestSource source{peer_text, find_header(head.text, "origin"), find_header(head.text, "host")};
+  const auto source = request_source(head.text, peer_text);
   if (auto refusal = access_refusal(route, head.method, head.path, source, context.policy)) {
     co_return forbidden_response(std::move(*refusal));
   }
   std::string body;
   if (route_reads_body(route)) {
+    if (body_too_large(exchange, head, route_body_limit(route))) {
+      co_return typed_response(413, "application/json", "{\"error\":\"body too large\"}");
+    }
     body = co_await read_body(exchange, expected_body_length(head.text));
   }
   switch (route) {
@@ -141,7 +155,7 @@ asio::awaitable<HttpResponse> answer(Exchange& exchange, const HttpHead& head, s
     case Route::static_file:
       break;
   }
-  co_return co_await static_file(context, head, peer_text);
+  co_return co_await static_file(context, head, source);
 }
 
 asio::awaitable<void> drain(tcp::socket& socket) {

@@ -1,15 +1,9 @@
 #include "http/static_files.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <span>
-
-#include <vorn/base/fd.hpp>
-#include <vorn/base/file_io.hpp>
 #include <vorn/base/path.hpp>
+#include <vorn/base/regular_file.hpp>
 #include <vorn/base/utf8.hpp>
 
 namespace vorn::bridge {
@@ -38,51 +32,35 @@ bool stays_inside(std::string_view relative_name) {
   return true;
 }
 
-// Whole content of an open regular file: the size it announced (a file that grows while
-// it is read is taken as it was looked at); files under /proc announce 0 and are read to
-// their end.
-bool read_announced(int fd, std::size_t size_hint, std::string& content) {
-  if (size_hint == 0) return base::read_all(fd, content).has_value();
-  std::size_t filled = 0;
-  bool failed = false;
-  content.resize_and_overwrite(size_hint, [&](char* data, std::size_t size) {
-    while (filled < size) {
-      const ssize_t n = ::read(fd, data + filled, size - filled);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        failed = n < 0;
-        break;
-      }
-      filled += static_cast<std::size_t>(n);
-    }
-    return filled;
-  });
-  return !failed;
-}
-
-// Opens `path` for reading if it is a regular file (symbolic links followed). Non-blocking,
-// so that a named pipe cannot hold a thread; a device is not a regular file and cannot
-// stream forever. No descriptor otherwise, with `unreadable` telling whether it was a
-// regular file that could not be opened.
-base::UniqueFd open_regular(const std::string& path, std::uint64_t& size, bool& unreadable) {
-  unreadable = false;
-  base::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  struct stat info {};
-  if (!fd) {
-    unreadable = errno != ENOENT && errno != ENOTDIR && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-    return {};
+// The answer for a regular file opened for reading: large ones are sent from the
+// descriptor, at the size they had when opened.
+FileResponse content_response(base::RegularFile file, std::string_view path) {
+  if (file.size > inline_file_limit) {
+    return {{}, OpenFile(std::move(file.fd), file.size), "200 OK", mime_type(path)};
   }
-  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
-  size = static_cast<std::uint64_t>(info.st_size);
-  return fd;
+  FileResponse response{{}, std::nullopt, "200 OK", mime_type(path)};
+  if (!base::read_content(file, response.body)) return internal_error();
+  return response;
 }
 
-// The answer for an open regular file.
-FileResponse content_response(base::UniqueFd fd, std::uint64_t size, std::string_view path) {
-  if (size > inline_file_limit) return {{}, OpenFile(std::move(fd), size), "200 OK", mime_type(path)};
-  FileResponse response{{}, std::nullopt, "200 OK", mime_type(path)};
-  if (!read_announced(fd.get(), static_cast<std::size_t>(size), response.body)) return internal_error();
-  return response;
+// Refused as not regular (a directory, a pipe, a device), as opposed to missing or locked.
+bool not_regular(const std::error_code& error) {
+  return error == base::FileRefusal::not_regular || error == std::errc::is_a_directory;
+}
+
+// A regular file that could not be opened (no permission): an error, not a miss.
+bool unreadable_regular_file(const std::string& path, const std::error_code& error) {
+  struct stat info {};
+  return !not_regular(error) && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The answer for a lookup candidate that is a regular file (links followed); nothing when
+// it is missing or something else.
+std::optional<FileResponse> regular_file_answer(const std::string& path) {
+  auto file = base::open_regular_file(path);
+  if (file) return content_response(std::move(*file), path);
+  if (unreadable_regular_file(path, file.error())) return internal_error();
+  return std::nullopt;
 }
 
 }  // namespace
@@ -126,11 +104,10 @@ std::string_view mime_type(std::string_view path) {
 
 FileResponse read_file_response(const std::string& path) {
   // A NUL cannot name a file.
-  if (path.find('\0') != std::string::npos) return not_found();
-  std::uint64_t size = 0;
-  bool unreadable = false;
-  if (auto fd = open_regular(path, size, unreadable)) return content_response(std::move(fd), size, path);
-  // Something that can be looked at but not read (a directory, a locked file) is an error.
+  if (base::holds_nul(path)) return not_found();
+  auto file = base::open_regular_file(path);
+  if (file) return content_response(std::move(*file), path);
+  // Something that can be looked at but not read (a directory, a pipe, a locked file) is an error.
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 ? internal_error() : not_found();
 }
@@ -142,17 +119,19 @@ FileResponse resolve_file(const StaticLookup& lookup, std::string_view raw_path)
   std::string relative = url_decode(raw_path);
   relative.erase(0, relative.find_first_not_of('/'));
   if (raw_path == "/" || raw_path.starts_with("/?")) relative = "index.html";
-  if (relative.find('\0') != std::string::npos || !stays_inside(relative)) return not_found();
+  if (base::holds_nul(relative) || !stays_inside(relative)) return not_found();
 
-  std::string candidates[] = {base::join_path(lookup.web_dir, relative), relative};
-  const bool fallback = lookup.working_dir_fallback && !relative.empty();
-  for (const auto& candidate : std::span(candidates, fallback ? 2 : 1)) {
-    std::uint64_t size = 0;
-    bool unreadable = false;
-    if (auto fd = open_regular(candidate, size, unreadable)) return content_response(std::move(fd), size, candidate);
-    if (unreadable) return internal_error();
+  if (auto found = regular_file_answer(base::join_path(lookup.web_dir, relative))) return std::move(*found);
+  if (relative.empty()) return not_found();
+  switch (lookup.fallback) {
+    case WorkingDirFallback::none:
+      return not_found();
+    case WorkingDirFallback::refuse:
+      return {{}, std::nullopt, "403 Forbidden", "application/json", true};
+    case WorkingDirFallback::serve:
+      break;
   }
-  return not_found();
+  return regular_file_answer(relative).value_or(not_found());
 }
 
 }  // namespace vorn::bridge

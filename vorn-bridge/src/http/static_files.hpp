@@ -18,13 +18,23 @@ struct FileResponse {
   std::optional<OpenFile> file;  // instead of `body`: a large file, sent from its descriptor
   std::string_view status_text;  // "200 OK", "404 Not Found" or "500 Internal Server Error"
   std::string_view content_type;
+  // The name is not in the web directory and the working directory is refused to this
+  // request: the server answers 403 instead.
+  bool refused = false;
+};
+
+// What a name missing from the web directory gets. The working directory holds the
+// telemetry database and the machine identity, and maybe more: only for requests trusted
+// with it.
+enum class WorkingDirFallback {
+  none,    // not looked up: 404
+  serve,   // looked up there
+  refuse,  // not looked up: refused
 };
 
 struct StaticLookup {
   std::string_view web_dir;
-  // A name missing from the web directory may be served from the working directory,
-  // where the telemetry database lives: only for peers trusted with that.
-  bool working_dir_fallback = true;
+  WorkingDirFallback fallback = WorkingDirFallback::serve;
 };
 
 // Blocking (reads the disk): run it on the blocking pool.

@@ -30,6 +30,14 @@ constexpr std::uint64_t max_screenshot_message = 256ull * 1024 * 1024;
 
 using Outcome = std::expected<std::string, std::string>;
 
+// The time limit ended the operation. The stream reports that as a time-out, or (seen on the
+// multi-threaded runtime) as a plain cancellation: nothing else cancels these operations,
+// so one that was cancelled past its deadline timed out.
+bool timed_out(const boost::system::error_code& error, std::chrono::steady_clock::time_point deadline) {
+  return error == beast::error::timeout ||
+         (error == asio::error::operation_aborted && std::chrono::steady_clock::now() >= deadline);
+}
+
 std::string error_text(const boost::system::error_code& error) {
   if (error.category() == boost::system::system_category()) return base::os_error_text(error.value());
   return error.message();
@@ -47,13 +55,14 @@ asio::awaitable<Outcome> take_screenshot_once(const DebugLinkSettings& settings)
   boost::system::error_code address_error;
   const auto address = asio::ip::make_address(settings.host, address_error);
   if (address_error) co_return std::unexpected(fmt::format("Connect vorn-debug at {}: {}", url, error_text(address_error)));
+  const auto connect_deadline = std::chrono::steady_clock::now() + settings.connect_limit;
   tcp.expires_after(settings.connect_limit);
   auto [connect_error] = co_await tcp.async_connect(asio::ip::tcp::endpoint(address, settings.port), as_tuple);
   if (!connect_error) {
     const auto host = fmt::format("{}:{}", settings.host, settings.port);
     std::tie(connect_error) = co_await ws.async_handshake(host, "/", as_tuple);
   }
-  if (connect_error == beast::error::timeout) {
+  if (timed_out(connect_error, connect_deadline)) {
     co_return std::unexpected(fmt::format("Timeout connect {} — game not running?", url));
   }
   if (connect_error) co_return std::unexpected(fmt::format("Connect vorn-debug at {}: {}", url, error_text(connect_error)));
@@ -77,7 +86,7 @@ asio::awaitable<Outcome> take_screenshot_once(const DebugLinkSettings& settings)
     buffer.clear();
     auto [read_error, bytes] = co_await ws.async_read(buffer, as_tuple);
     (void)bytes;
-    if (read_error == beast::error::timeout) co_return std::unexpected(std::string("Timeout waiting for ScreenshotData"));
+    if (timed_out(read_error, deadline)) co_return std::unexpected(std::string("Timeout waiting for ScreenshotData"));
     if (read_error == websocket::error::closed || read_error == asio::error::eof) {
       co_return std::unexpected(std::string("vorn-debug WS closed before ScreenshotData"));
     }

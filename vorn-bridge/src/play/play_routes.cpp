@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <boost/json/array.hpp>
@@ -11,6 +12,7 @@
 
 #include <vorn/motor/json.hpp>
 
+#include <vorn/base/regular_file.hpp>
 #include <vorn/base/unicode.hpp>
 
 #include "app/blocking.hpp"
@@ -46,7 +48,7 @@ std::string with_slashes(std::string text) {
 }
 
 bool exists(const std::string& path) {
-  if (path.find('\0') != std::string::npos) return false;
+  if (base::holds_nul(path)) return false;
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0;
 }
@@ -100,6 +102,14 @@ asio::awaitable<PlayAnswer> play(std::string body, ApiProxy& proxy, GameProcess&
   co_return launched_answer(plan, *launched);
 }
 
+// The system would read the program, its arguments and the folder cut at a NUL.
+std::optional<PlayRefusal> nul_refusal(const LaunchPlan& plan) {
+  const bool with_nul = base::holds_nul(plan.program) || (plan.cwd && base::holds_nul(*plan.cwd)) ||
+                        std::ranges::any_of(plan.args, [](const std::string& arg) { return base::holds_nul(arg); });
+  if (!with_nul) return std::nullopt;
+  return PlayRefusal{400, "Invalid launch: the command or its folder contains a NUL character"};
+}
+
 PlayAnswer status_answer(const GameStatus& status) {
   bj::object body;
   body["pid"] = status.pid ? bj::value(*status.pid) : bj::value(nullptr);
@@ -139,7 +149,9 @@ PlayChoice choose_from_body(std::string_view body) {
   if (const auto command = text_member(object, "command")) {
     auto line = tokenize(*command);
     if (!line) return PlayRefusal{400, "Empty command"};
-    return LaunchPlan{std::move(line->program), std::move(line->args), std::move(cwd)};
+    LaunchPlan plan{std::move(line->program), std::move(line->args), std::move(cwd)};
+    if (auto refusal = nul_refusal(plan)) return *refusal;
+    return plan;
   }
   if (auto program = text_member(object, "program")) {
     std::vector<std::string> args;
@@ -148,7 +160,9 @@ PlayChoice choose_from_body(std::string_view body) {
         if (arg.is_string()) args.emplace_back(arg.get_string());
       }
     }
-    return LaunchPlan{std::move(*program), std::move(args), std::move(cwd)};
+    LaunchPlan plan{std::move(*program), std::move(args), std::move(cwd)};
+    if (auto refusal = nul_refusal(plan)) return *refusal;
+    return plan;
   }
   return UseOpenProject{};
 }

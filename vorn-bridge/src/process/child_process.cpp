@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include <vorn/base/file_io.hpp>
 #include <vorn/base/os_error.hpp>
+#include <vorn/base/regular_file.hpp>
 
 extern char** environ;
 
@@ -83,6 +85,26 @@ std::expected<StreamPlan, int> plan_stream(const StreamSetup& setup, bool is_inp
   return StreamPlan{};
 }
 
+// The system reads every text up to its first NUL: "cargo\0x" would start cargo, a working
+// directory "<dir>\0/sub" would be <dir>. Such a command is refused rather than cut.
+std::optional<std::string> nul_refusal(const SpawnOptions& options) {
+  const auto text_of = [](std::error_code code) { return base::os_error_text(code); };
+  if (options.cwd && base::holds_nul(options.cwd->native())) return text_of(base::FileRefusal::nul_in_path);
+  for (const auto* setup : {&options.stdin_setup, &options.stdout_setup, &options.stderr_setup}) {
+    if (setup->kind == StreamSetup::Kind::file && base::holds_nul(setup->file.native())) {
+      return text_of(base::FileRefusal::nul_in_path);
+    }
+  }
+  const auto with_nul = [](const std::string& text) { return base::holds_nul(text); };
+  const bool in_environment = std::ranges::any_of(options.env_set, [&](const auto& entry) {
+    return with_nul(entry.first) || with_nul(entry.second);
+  });
+  if (std::ranges::any_of(options.argv, with_nul) || in_environment) {
+    return std::string("command line contains a NUL character");
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Child::Child(Child&& other) noexcept
@@ -143,6 +165,7 @@ void Child::forget() {
 
 std::expected<Child, std::string> spawn(const SpawnOptions& options) {
   if (options.argv.empty()) return std::unexpected(base::os_error_text(EINVAL));
+  if (auto refusal = nul_refusal(options)) return std::unexpected(std::move(*refusal));
 
   StreamPlan plans[3];
   const StreamSetup* setups[3] = {&options.stdin_setup, &options.stdout_setup, &options.stderr_setup};

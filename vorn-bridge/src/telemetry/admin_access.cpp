@@ -1,6 +1,5 @@
 #include "telemetry/admin_access.hpp"
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -12,17 +11,6 @@
 
 namespace vorn::bridge {
 namespace {
-
-// Header names of every line after the request line, as written before the colon.
-template <class Visit>
-void each_header_name(std::string_view head, Visit visit) {
-  base::text::Lines lines(head);
-  lines.next();  // the request line
-  while (const auto line = lines.next()) {
-    const auto colon = line->find(':');
-    if (colon != std::string_view::npos) visit(base::text::trim(line->substr(0, colon)));
-  }
-}
 
 std::optional<std::string> presented_token(std::string_view head) {
   const auto authorization = find_header(head, "authorization");
@@ -43,15 +31,6 @@ std::optional<std::string> presented_token(std::string_view head) {
 }
 
 }  // namespace
-
-bool came_through_proxy(std::string_view head) {
-  constexpr std::array<std::string_view, 3> forwarding = {"x-forwarded-for", "forwarded", "x-real-ip"};
-  bool found = false;
-  each_header_name(head, [&](std::string_view name) {
-    for (const auto header : forwarding) found = found || base::text::iequals(name, header);
-  });
-  return found;
-}
 
 bool constant_time_equal(std::string_view given, std::string_view expected) {
   unsigned difference = given.size() == expected.size() ? 0U : 1U;

@@ -19,9 +19,6 @@ enum class AdminAccess {
 // <token>" or as the password of HTTP Basic authentication (any user name).
 AdminAccess admin_access(std::string_view peer, std::string_view head, std::string_view token);
 
-// A forwarding header names a client behind a proxy: x-forwarded-for, forwarded or x-real-ip.
-bool came_through_proxy(std::string_view head);
-
 // Compares in time that depends only on the length of `expected`.
 bool constant_time_equal(std::string_view given, std::string_view expected);
 

@@ -17,49 +17,57 @@ namespace {
 namespace bj = boost::json;
 namespace mj = motor::json;
 
+// A field of a record: its name, and the most bytes its text may take (0 for numbers).
+struct FieldSpec {
+  std::string_view name;
+  std::size_t cap = 0;
+};
+
 // The members of one record, by field index, whichever form the record came in.
 class Fields {
  public:
-  static std::optional<Fields> of(const bj::value& root, std::span<const std::string_view> names) {
-    if (root.is_object()) return Fields(&root.get_object(), nullptr, names);
+  static std::optional<Fields> of(const bj::value& root, std::span<const FieldSpec> specs) {
+    if (root.is_object()) return Fields(&root.get_object(), nullptr, specs);
     // The array form holds every field, in order; serde-style, no more and no fewer.
-    if (root.is_array() && root.get_array().size() == names.size()) {
-      return Fields(nullptr, &root.get_array(), names);
+    if (root.is_array() && root.get_array().size() == specs.size()) {
+      return Fields(nullptr, &root.get_array(), specs);
     }
     return std::nullopt;
   }
 
   // Nothing when absent or null.
   const bj::value* present(std::size_t index) const {
-    const bj::value* value = object_ ? object_->if_contains(names_[index]) : &(*array_)[index];
+    const bj::value* value = object_ ? object_->if_contains(specs_[index].name) : &(*array_)[index];
     return value == nullptr || value->is_null() ? nullptr : value;
   }
 
+  const FieldSpec& spec(std::size_t index) const { return specs_[index]; }
+
  private:
-  Fields(const bj::object* object, const bj::array* array, std::span<const std::string_view> names)
-      : object_(object), array_(array), names_(names) {}
+  Fields(const bj::object* object, const bj::array* array, std::span<const FieldSpec> specs)
+      : object_(object), array_(array), specs_(specs) {}
   const bj::object* object_;
   const bj::array* array_;
-  std::span<const std::string_view> names_;
+  std::span<const FieldSpec> specs_;
 };
 
-// Reading one record: the first failure marks the whole record invalid.
+// Reading one record: the first failure marks the whole record refused.
 class Reader {
  public:
   explicit Reader(const Fields& fields) : fields_(fields) {}
-  bool ok() const { return ok_; }
+  const std::optional<PayloadRefusal>& refusal() const { return refusal_; }
 
   std::string required_text(std::size_t index) {
     const auto* value = fields_.present(index);
     if (value == nullptr || !value->is_string()) return fail<std::string>();
-    return std::string(value->get_string());
+    return capped(index, std::string(value->get_string()));
   }
 
   std::optional<std::string> text(std::size_t index) {
     const auto* value = fields_.present(index);
     if (value == nullptr) return std::nullopt;
     if (!value->is_string()) return fail<std::optional<std::string>>();
-    return std::string(value->get_string());
+    return capped(index, std::string(value->get_string()));
   }
 
   template <class Unsigned>
@@ -81,7 +89,7 @@ class Reader {
   std::optional<std::string> any_json(std::size_t index) {
     const auto* value = fields_.present(index);
     if (value == nullptr) return std::nullopt;
-    return json_body(*value);
+    return capped(index, json_body(*value));
   }
 
   std::optional<std::string> text_list(std::size_t index) {
@@ -94,45 +102,83 @@ class Reader {
       if (i > 0) json += ',';
       mj::append_quoted(json, (*names)[i]);
     }
-    return json + "]";
+    return capped(index, json + "]");
   }
 
  private:
   template <class T>
-  T fail() {
-    ok_ = false;
+  T fail(PayloadRefusal refusal = {}) {
+    if (!refusal_) refusal_ = refusal;
     return T{};
   }
+  std::string capped(std::size_t index, std::string text) {
+    const auto& spec = fields_.spec(index);
+    if (text.size() <= spec.cap) return text;
+    return fail<std::string>({PayloadRefusal::Kind::too_long, spec.name, spec.cap});
+  }
   const Fields& fields_;
-  bool ok_ = true;
+  std::optional<PayloadRefusal> refusal_;
 };
 
 template <class Record, std::size_t N, class Read>
-std::optional<Record> parse_record(std::string_view body, const std::array<std::string_view, N>& names,
-                                   Read read) {
+Parsed<Record> parse_record(std::string_view body, const std::array<FieldSpec, N>& specs, Read read) {
   const auto root = mj::parse_strict(body);
-  if (!root) return std::nullopt;
-  const auto fields = Fields::of(*root, names);
-  if (!fields) return std::nullopt;
+  if (!root) return std::unexpected(PayloadRefusal{});
+  const auto fields = Fields::of(*root, specs);
+  if (!fields) return std::unexpected(PayloadRefusal{});
   Reader reader(*fields);
   Record record = read(reader);
-  if (!reader.ok()) return std::nullopt;
+  if (reader.refusal()) return std::unexpected(*reader.refusal());
   return record;
 }
 
-constexpr std::array<std::string_view, 10> usage_fields = {
-    "uuid",         "date",    "session_duration_s", "build_count", "build_attempts",
-    "build_failures", "entity_types", "backend",     "errors",      "platform"};
-constexpr std::array<std::string_view, 14> machine_fields = {
-    "uuid",     "gpus",     "cpu",      "ram_gb",       "screens", "os",     "browser",
-    "platform", "editor_version", "username", "user_profile", "hostname", "ram_mb", "external_ip"};
-constexpr std::array<std::string_view, 6> feedback_fields = {"uuid",  "category",       "description",
-                                                             "email", "editor_version", "platform"};
-constexpr std::array<std::string_view, 2> reply_fields = {"message", "author"};
+constexpr std::size_t id_cap = 128;
+constexpr std::size_t short_cap = 64;
+constexpr std::size_t name_cap = 256;
+constexpr std::size_t long_name_cap = 1024;
+constexpr std::size_t text_cap = 65536;
+
+constexpr std::array<FieldSpec, 10> usage_fields = {{
+    {"uuid", id_cap},
+    {"date", 32},
+    {"session_duration_s"},
+    {"build_count"},
+    {"build_attempts"},
+    {"build_failures"},
+    {"entity_types", 16384},
+    {"backend", name_cap},
+    {"errors", text_cap},
+    {"platform", name_cap},
+}};
+constexpr std::array<FieldSpec, 14> machine_fields = {{
+    {"uuid", id_cap},
+    {"gpus", 4096},
+    {"cpu", name_cap},
+    {"ram_gb"},
+    {"screens", 4096},
+    {"os", name_cap},
+    {"browser", long_name_cap},
+    {"platform", name_cap},
+    {"editor_version", short_cap},
+    {"username", name_cap},
+    {"user_profile", long_name_cap},
+    {"hostname", name_cap},
+    {"ram_mb"},
+    {"external_ip", short_cap},
+}};
+constexpr std::array<FieldSpec, 6> feedback_fields = {{
+    {"uuid", id_cap},
+    {"category", short_cap},
+    {"description", text_cap},
+    {"email", 320},
+    {"editor_version", short_cap},
+    {"platform", name_cap},
+}};
+constexpr std::array<FieldSpec, 2> reply_fields = {{{"message", text_cap}, {"author", id_cap}}};
 
 }  // namespace
 
-std::optional<UsagePayload> parse_usage_payload(std::string_view body) {
+Parsed<UsagePayload> parse_usage_payload(std::string_view body) {
   return parse_record<UsagePayload>(body, usage_fields, [](Reader& r) {
     UsagePayload p;
     p.uuid = r.required_text(0);
@@ -149,7 +195,7 @@ std::optional<UsagePayload> parse_usage_payload(std::string_view body) {
   });
 }
 
-std::optional<MachinePayload> parse_machine_payload(std::string_view body) {
+Parsed<MachinePayload> parse_machine_payload(std::string_view body) {
   return parse_record<MachinePayload>(body, machine_fields, [](Reader& r) {
     MachinePayload p;
     p.uuid = r.required_text(0);
@@ -170,7 +216,7 @@ std::optional<MachinePayload> parse_machine_payload(std::string_view body) {
   });
 }
 
-std::optional<FeedbackPayload> parse_feedback_payload(std::string_view body) {
+Parsed<FeedbackPayload> parse_feedback_payload(std::string_view body) {
   return parse_record<FeedbackPayload>(body, feedback_fields, [](Reader& r) {
     FeedbackPayload p;
     p.uuid = r.text(0);
@@ -183,7 +229,7 @@ std::optional<FeedbackPayload> parse_feedback_payload(std::string_view body) {
   });
 }
 
-std::optional<ReplyPayload> parse_reply_payload(std::string_view body) {
+Parsed<ReplyPayload> parse_reply_payload(std::string_view body) {
   return parse_record<ReplyPayload>(body, reply_fields, [](Reader& r) {
     ReplyPayload p;
     p.message = r.required_text(0);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,11 +55,33 @@ struct ReplyPayload {
   std::optional<std::string> author;
 };
 
-// Nothing when the body is not valid JSON, lacks a required field, or holds a value of the
-// wrong type or out of range. Unsigned 64-bit fields must also fit SQLite's signed integers.
-std::optional<UsagePayload> parse_usage_payload(std::string_view body);
-std::optional<MachinePayload> parse_machine_payload(std::string_view body);
-std::optional<FeedbackPayload> parse_feedback_payload(std::string_view body);
-std::optional<ReplyPayload> parse_reply_payload(std::string_view body);
+// Why a body is refused. `invalid`: not valid JSON, a required field missing, a value of the
+// wrong type or out of range (unsigned 64-bit fields must also fit SQLite's signed integers).
+// `too_long`: a text longer than its field's cap, in bytes of UTF-8; a field that takes any
+// JSON value, or a list, is measured as its compact JSON text. The caps keep one report from
+// filling the database and the pages that show it:
+//   128   uuid, author
+//   32    date
+//   64    editor_version, category, external_ip
+//   256   cpu, os, platform, backend, username, hostname
+//   320   email
+//   1024  browser, user_profile
+//   4096  gpus, screens
+//   16384 entity_types
+//   65536 errors, description, message
+struct PayloadRefusal {
+  enum class Kind { invalid, too_long };
+  Kind kind = Kind::invalid;
+  std::string_view field;  // too_long: the field's name
+  std::size_t cap = 0;     // too_long: its cap
+};
+
+template <class Payload>
+using Parsed = std::expected<Payload, PayloadRefusal>;
+
+Parsed<UsagePayload> parse_usage_payload(std::string_view body);
+Parsed<MachinePayload> parse_machine_payload(std::string_view body);
+Parsed<FeedbackPayload> parse_feedback_payload(std::string_view body);
+Parsed<ReplyPayload> parse_reply_payload(std::string_view body);
 
 }  // namespace vorn::bridge

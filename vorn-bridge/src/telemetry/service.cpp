@@ -34,6 +34,12 @@ Response json(std::uint16_t status, std::string body) { return {json_type, statu
 Response ok() { return json(200, "{\"status\":\"ok\"}"); }
 Response not_found() { return json(404, "{\"error\":\"not found\"}"); }
 Response invalid_json() { return json(400, "{\"error\":\"invalid json\"}"); }
+// A report the service will not store: 400, saying which field is too long when one is.
+Response refused(const PayloadRefusal& refusal) {
+  if (refusal.kind == PayloadRefusal::Kind::invalid) return invalid_json();
+  return json(400, "{\"error\":\"field too long\",\"field\":" + motor::json::quoted(refusal.field) +
+                       ",\"limit\":" + std::to_string(refusal.cap) + "}");
+}
 Response invalid_id() { return json(400, "{\"error\":\"invalid id\"}"); }
 // A write that did not commit: the client may send it again.
 Response storage_unavailable() { return json(503, "{\"error\":\"storage unavailable\"}"); }
@@ -79,7 +85,7 @@ asio::awaitable<GeoInfo> locate(const TelemetryContext& context, std::string_vie
 
 asio::awaitable<Response> post_usage(const TelemetryContext& context, const TelemetryRequest& request) {
   auto report = parse_usage_payload(request.body);
-  if (!report) co_return invalid_json();
+  if (!report) co_return refused(report.error());
   const auto now = std::chrono::system_clock::now();
   auto date = report->date.value_or(format_day(now));
   auto job = usage_write(std::move(*report), std::move(date), format_timestamp(now));
@@ -88,7 +94,7 @@ asio::awaitable<Response> post_usage(const TelemetryContext& context, const Tele
 
 asio::awaitable<Response> post_machine(const TelemetryContext& context, const TelemetryRequest& request) {
   auto report = parse_machine_payload(request.body);
-  if (!report) co_return invalid_json();
+  if (!report) co_return refused(report.error());
   auto geo = co_await locate(context, request.client_address);
   auto job = machine_write(std::move(*report), std::move(geo), anonymize_ip(request.client_address), now_timestamp());
   co_return co_await commit(context, std::move(job));
@@ -96,7 +102,7 @@ asio::awaitable<Response> post_machine(const TelemetryContext& context, const Te
 
 asio::awaitable<Response> post_feedback(const TelemetryContext& context, const TelemetryRequest& request) {
   auto report = parse_feedback_payload(request.body);
-  if (!report) co_return invalid_json();
+  if (!report) co_return refused(report.error());
   const auto geo = co_await locate(context, request.client_address);
   FeedbackNotice notice{report->category, report->description, report->email,
                         report->platform, report->editor_version, geo.country};
@@ -112,7 +118,7 @@ asio::awaitable<Response> post_reply(const TelemetryContext& context, const Tele
   const auto ticket = parse_ticket_number(tail);
   if (!ticket) co_return invalid_id();
   auto reply = parse_reply_payload(request.body);
-  if (!reply) co_return invalid_json();
+  if (!reply) co_return refused(reply.error());
   auto job = reply_write(*ticket, reply->author.value_or("admin"), std::move(reply->message), now_timestamp());
   co_return co_await commit(context, std::move(job));
 }

@@ -7,6 +7,7 @@
 #include <vorn/base/file_io.hpp>
 #include <vorn/base/os_error.hpp>
 #include <vorn/base/path.hpp>
+#include <vorn/base/regular_file.hpp>
 #include <vorn/base/utf8.hpp>
 
 #include "app/detached_thread.hpp"
@@ -100,6 +101,12 @@ BridgeResponse cargo_apk_build(const request::CargoApkBuild& request, const Even
 }
 
 void handle_cargo_apk_build(const request::CargoApkBuild& request, const EventSender& events) {
+  // The system would read both paths cut at a NUL: another project, another keystore.
+  if (base::holds_nul(request.project_root) || (request.signing && base::holds_nul(request.signing->keystore_path))) {
+    events->send(finished(false, fmt::format("✗ APK build failed: {}",
+                                             base::os_error_text(base::FileRefusal::nul_in_path))));
+    return;
+  }
   if (auto keytool = check_keytool_available(); !keytool) {
     events->send(finished(false, fmt::format("✗ APK build failed: {}", keytool.error())));
     return;
@@ -139,6 +146,8 @@ void handle_cargo_apk_build(const request::CargoApkBuild& request, const EventSe
 }
 
 BridgeResponse find_last_apk_request(const request::FindLastApk& request) {
+  // A root cut at a NUL is another folder: nothing is found in it.
+  if (base::holds_nul(request.project_root)) return response::ApkPath{};
   const auto apk = android::find_last_apk(request.project_root, request.release);
   return response::ApkPath{apk ? base::utf8::to_lossy(*apk) : std::string()};
 }

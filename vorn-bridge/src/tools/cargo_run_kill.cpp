@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <limits>
 
 #include <fmt/format.h>
 
+#include <vorn/base/file_io.hpp>
+#include <vorn/base/text.hpp>
 #include <vorn/base/utf8.hpp>
 
 #include "app/debug_form.hpp"
@@ -34,7 +37,23 @@ std::optional<std::string> kill_refusal(std::uint32_t pid, pid_t own_pid) {
   if (static_cast<pid_t>(pid) == own_pid) {
     return fmt::format("KillProcess({}): refused — that is the bridge itself", pid);
   }
+  if (thread_group_of(static_cast<pid_t>(pid)) == own_pid) {
+    return fmt::format("KillProcess({}): refused — that is a thread of the bridge itself", pid);
+  }
   return std::nullopt;
+}
+
+std::optional<pid_t> thread_group_of(pid_t id) {
+  const auto status = base::read_file(fmt::format("/proc/{}/status", id));
+  if (!status) return std::nullopt;
+  constexpr std::string_view label = "\nTgid:";
+  const auto at = status->find(label);
+  if (at == std::string::npos) return std::nullopt;
+  const auto digits = base::text::trim(std::string_view(*status).substr(at + label.size()));
+  pid_t group = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), group);
+  if (error != std::errc{} || end == digits.data()) return std::nullopt;
+  return group;
 }
 
 BridgeResponse cargo_run(const request::CargoRun& request) {

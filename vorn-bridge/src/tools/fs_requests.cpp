@@ -1,6 +1,5 @@
 #include "tools/fs_requests.hpp"
 
-#include <fcntl.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include <vorn/base/file_io.hpp>
 #include <vorn/base/os_error.hpp>
 #include <vorn/base/path.hpp>
+#include <vorn/base/regular_file.hpp>
 #include <vorn/base/utf8.hpp>
 
 #include "app/debug_form.hpp"
@@ -31,47 +31,70 @@ using namespace motor;
 
 constexpr std::string_view project_marker = "project.ron";
 
+// A NUL ends the name the system sees ("<dir>\0" is <dir>): each request refuses such a path
+// in its own error form, before anything touches the disk.
+using base::holds_nul;
+const std::string nul_text = base::os_error_text(base::FileRefusal::nul_in_path);
+
+// Straight into the answer's buffer, at most the size the file had when opened.
 std::expected<Bytes, std::string> read_whole(const std::string& path) {
-  auto data = base::read_file_bytes(path);
+  auto data = base::read_regular_file_bytes(path);
   if (!data) return std::unexpected(base::os_error_text(data.error()));
   return std::move(*data);
 }
 
 std::expected<void, std::string> write_whole(const std::string& path, const Bytes& data) {
   const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
-  if (auto written = base::write_file(path, bytes); !written) {
+  if (auto written = base::write_regular_file(path, bytes); !written) {
     return std::unexpected(base::os_error_text(written.error()));
+  }
+  return {};
+}
+
+// The kernel copies up to `size` bytes; files that report no size (/proc) are read, within
+// the limit for them, and written.
+std::expected<void, std::error_code> copy_data(const base::RegularFile& in, int out) {
+  if (in.size == 0) {
+    std::string content;
+    if (auto read = base::read_content(in, content); !read) return read;
+    return base::write_all(out, content);
+  }
+  std::uint64_t copied = 0;
+  while (copied < in.size) {
+    const auto step = static_cast<std::size_t>(std::min<std::uint64_t>(in.size - copied, 1u << 30));
+    const ssize_t n = ::sendfile(out, in.fd.get(), nullptr, step);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::unexpected(base::last_os_error());
+    if (n == 0) break;  // the file shrank
+    copied += static_cast<std::uint64_t>(n);
   }
   return {};
 }
 
 // Contents and permission bits of a regular file; the destination is replaced.
 std::expected<void, std::string> copy_contents(const std::string& src, const std::string& dst) {
-  const base::UniqueFd in(::open(src.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!in) return std::unexpected(base::os_error_text(errno));
-  struct stat info {};
-  if (::fstat(in.get(), &info) != 0) return std::unexpected(base::os_error_text(errno));
-  if (!S_ISREG(info.st_mode)) {
-    return std::unexpected(
-        std::string("the source path is neither a regular file nor a symlink to a regular file"));
+  auto in = base::open_regular_file(src);
+  if (!in) {
+    if (in.error() == base::FileRefusal::not_regular || in.error() == std::errc::is_a_directory) {
+      return std::unexpected(
+          std::string("the source path is neither a regular file nor a symlink to a regular file"));
+    }
+    return std::unexpected(base::os_error_text(in.error()));
   }
+  struct stat info {};
+  if (::fstat(in->fd.get(), &info) != 0) return std::unexpected(base::os_error_text(errno));
   const mode_t mode = info.st_mode & 07777;
   // Copying a file onto itself would truncate it before reading it.
   if (struct stat existing {}; ::stat(dst.c_str(), &existing) == 0 &&
                                existing.st_dev == info.st_dev && existing.st_ino == info.st_ino) {
     return {};
   }
-  base::UniqueFd out(::open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
-  if (!out) return std::unexpected(base::os_error_text(errno));
-  for (;;) {
-    const ssize_t n = ::sendfile(out.get(), in.get(), nullptr, 1 << 30);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::unexpected(base::os_error_text(errno));
-    if (n == 0) break;
-  }
+  auto out = base::create_regular_file(dst, mode);
+  if (!out) return std::unexpected(base::os_error_text(out.error()));
+  if (auto copied = copy_data(*in, out->get()); !copied) return std::unexpected(base::os_error_text(copied.error()));
   // An existing destination keeps its old mode through open(); set it explicitly.
-  if (::fchmod(out.get(), mode) != 0) return std::unexpected(base::os_error_text(errno));
-  if (out.close() != 0) return std::unexpected(base::os_error_text(errno));
+  if (::fchmod(out->get(), mode) != 0) return std::unexpected(base::os_error_text(errno));
+  if (out->close() != 0) return std::unexpected(base::os_error_text(errno));
   return {};
 }
 
@@ -142,6 +165,10 @@ BridgeResponse read_file(const request::ReadFile& request) {
 
 BridgeResponse write_file(const request::WriteFile& request) {
   err("[bridge] WriteFile: path={} len={}", quoted_form(request.path), request.data.size());
+  if (holds_nul(request.path)) {
+    err("[bridge] WriteFile ERR: {}", nul_text);
+    return response::Error{fmt::format("WriteFile({}): {}", request.path, nul_text)};
+  }
   if (auto made = create_missing_parent(request.path); !made) {
     err("[bridge] WriteFile mkdir error: {}", made.error());
     return response::Error{fmt::format("WriteFile mkdir({}): {}", request.path, made.error())};
@@ -155,12 +182,14 @@ BridgeResponse write_file(const request::WriteFile& request) {
 }
 
 BridgeResponse list_dir(const request::ListDir& request) {
+  if (holds_nul(request.path)) return response::Error{fmt::format("ListDir({}): {}", request.path, nul_text)};
   auto entries = list_entries(request.path);
   if (!entries) return response::Error{fmt::format("ListDir({}): {}", request.path, entries.error())};
   return response::DirListing{std::move(*entries)};
 }
 
 BridgeResponse create_dir(const request::CreateDir& request) {
+  if (holds_nul(request.path)) return response::Error{fmt::format("CreateDir({}): {}", request.path, nul_text)};
   if (auto made = create_dir_all(request.path); !made) {
     return response::Error{fmt::format("CreateDir({}): {}", request.path, made.error())};
   }
@@ -169,6 +198,7 @@ BridgeResponse create_dir(const request::CreateDir& request) {
 
 BridgeResponse remove_dir(const request::RemoveDir& request) {
   const auto& path = request.path;
+  if (holds_nul(path)) return refuse(fmt::format("RemoveDir({}): {}", path, nul_text));
   if (!can_examine(path)) {
     return response::Error{fmt::format("RemoveDir({}): directory does not exist", path)};
   }
@@ -189,6 +219,8 @@ BridgeResponse remove_dir(const request::RemoveDir& request) {
 BridgeResponse remove_in_project(const request::RemoveInProject& request) {
   const auto& root = request.project_root;
   const auto& path = request.path;
+  if (holds_nul(root)) return refuse(fmt::format("RemoveInProject canonicalize root '{}': {}", root, nul_text));
+  if (holds_nul(path)) return refuse(fmt::format("RemoveInProject canonicalize target '{}': {}", path, nul_text));
   if (!can_examine(base::join_path(root, project_marker))) {
     return refuse(fmt::format("RemoveInProject: '{}/project.ron' missing", root));
   }
@@ -224,6 +256,9 @@ BridgeResponse remove_in_project(const request::RemoveInProject& request) {
 }
 
 BridgeResponse copy_file(const request::CopyFile& request) {
+  if (holds_nul(request.src) || holds_nul(request.dst)) {
+    return response::Error{fmt::format("CopyFile({} → {}): {}", request.src, request.dst, nul_text)};
+  }
   if (auto made = create_missing_parent(request.dst); !made) {
     return response::Error{fmt::format("CopyFile mkdir({}): {}", request.dst, made.error())};
   }
@@ -235,10 +270,11 @@ BridgeResponse copy_file(const request::CopyFile& request) {
 }
 
 BridgeResponse exists(const request::Exists& request) {
-  return response::ExistsResult{can_examine(request.path)};
+  return response::ExistsResult{!holds_nul(request.path) && can_examine(request.path)};
 }
 
 BridgeResponse canonicalize(const request::Canonicalize& request) {
+  if (holds_nul(request.path)) return response::CanonicalPath{request.path, request.path};
   const auto resolved = canonical(request.path);
   return response::CanonicalPath{request.path,
                                  resolved ? resolved_text(*resolved) : request.path};

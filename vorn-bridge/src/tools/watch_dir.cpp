@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <vorn/base/os_error.hpp>
+#include <vorn/base/regular_file.hpp>
+
 #include "app/detached_thread.hpp"
 #include "tools/file_watcher.hpp"
 
@@ -13,6 +16,11 @@ namespace vorn::bridge {
 using namespace motor;
 
 BridgeResponse watch_dir(const request::WatchDir& request, const EventSender& events) {
+  // The system would watch the path cut at its NUL.
+  if (base::holds_nul(request.path)) {
+    return response::Error{fmt::format("WatchDir({}): {}", request.path,
+                                       base::os_error_text(base::FileRefusal::nul_in_path))};
+  }
   auto started = start_detached([path = request.path, events] { handle_watch_dir(path, events); });
   if (!started) return response::Error{fmt::format("WatchDir({}): {}", request.path, started.error())};
   return response::Ok{};

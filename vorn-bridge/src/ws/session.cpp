@@ -40,6 +40,13 @@ constexpr std::uint64_t max_message_bytes = 512ull * 1024 * 1024;
 // Small frames are parsed where they arrive; large ones on the blocking pool.
 constexpr std::size_t inline_parse_bytes = 64 * 1024;
 
+// A reverse proxy on this host is a loopback peer; the client it forwards is not.
+template <class Request>
+bool forwards_a_client(const Request& request) {
+  return request.find("X-Forwarded-For") != request.end() || request.find("Forwarded") != request.end() ||
+         request.find("X-Real-IP") != request.end();
+}
+
 class WsSession : public std::enable_shared_from_this<WsSession>, public ApiCallSink {
  public:
   WsSession(WsSocket socket, Endpoint peer, std::shared_ptr<WsServerContext> context)
@@ -148,7 +155,7 @@ Task<bool> WsSession::handshake() {
 
   const auto& policy = context_->policy;
   std::string refusal;
-  if (!peer_allowed(policy, peer_.address())) {
+  if (!peer_allowed(policy, peer_.address()) || (!policy.allow_remote && forwards_a_client(request))) {
     refusal = "remote peers are not allowed (start with --dangerously-allow-remote)";
   } else if (const auto origin = request.find(http::field::origin);
              origin != request.end() && !origin_allowed(policy, origin->value())) {

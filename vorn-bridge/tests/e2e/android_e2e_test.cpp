@@ -190,6 +190,27 @@ TEST_F(Android, KeytoolThatFailsHelpStopsTheBuild) {
             std::vector{finished(false, "✗ APK build failed: keytool présent mais a retourné le code exit status: 2")});
 }
 
+// The system would read the project, and the keystore, cut at the NUL.
+TEST_F(Android, PathsHoldingANulAreRefused) {
+  start();
+  const std::string nul(1, '\0');
+  const std::string manifest = "[package]\nname = \"game\"\n";
+  const auto root = project(manifest);
+  const auto refused = finished(false, "✗ APK build failed: path contains a NUL character");
+  EXPECT_EQ(ask(request::CargoApkBuild{root + nul, false, std::nullopt}), BridgeResponse(response::Ok{}));
+  EXPECT_EQ(receive_until_finished(*client_), std::vector{refused});
+  EXPECT_EQ(ask(request::CargoApkBuild{root, true, ApkSigning{"k.jks" + nul + "x", "p", "a", "k"}}),
+            BridgeResponse(response::Ok{}));
+  EXPECT_EQ(receive_until_finished(*client_), std::vector{refused});
+  EXPECT_FALSE(fs::exists(fs::path(root) / "args.txt"));
+  EXPECT_EQ(read_file(fs::path(root) / "Cargo.toml"), manifest);
+
+  write_file(fs::path(root) / "target/debug/apk/game.apk", "1");
+  EXPECT_EQ(ask(request::FindLastApk{root + nul, false}), BridgeResponse(response::ApkPath{""}));
+  EXPECT_EQ(ask(request::FindLastApk{root, false}),
+            BridgeResponse(response::ApkPath{(fs::path(root) / "target/debug/apk/game.apk").string()}));
+}
+
 TEST_F(Android, NewestPackageIsFound) {
   start();
   const auto root = dir_.path() / "game";

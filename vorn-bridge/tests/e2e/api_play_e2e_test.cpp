@@ -227,9 +227,15 @@ TEST_F(PlayRoutes, StartStatusStopWithACommand) {
 
 TEST_F(PlayRoutes, RefusalsAndFailures) {
   const auto port = bridge.http_port();
+  const std::string nul_refused =
+      "{\"error\":\"Invalid launch: the command or its folder contains a NUL character\",\"status\":\"error\"}";
   const std::pair<std::string, std::pair<int, std::string>> cases[] = {
       {"{\"command\":\"   \"}", {400, "{\"error\":\"Empty command\",\"status\":\"error\"}"}},
       {"", {400, "{\"error\":\"Unable to reach WASM editor: No WebSocket client connected\",\"status\":\"error\"}"}},
+      // The system would run, or start in, what comes before the NUL.
+      {"{\"program\":\"/bin/true\\u0000x\"}", {400, nul_refused}},
+      {"{\"command\":\"/bin/true\",\"cwd\":\"/tmp\\u0000/x\"}", {400, nul_refused}},
+      {"{\"program\":\"/bin/true\",\"args\":[\"a\\u0000b\"]}", {400, nul_refused}},
   };
   for (const auto& [body, expected] : cases) {
     const auto reply = http_request(port, "POST", "/api/play", body);

@@ -199,7 +199,14 @@ TEST_F(Cargo, RunStartsTheGameAndKillStopsIt) {
 
 TEST_F(Cargo, KillRefusesPidsThatReachMoreThanOneProcess) {
   const auto own = static_cast<std::uint32_t>(bridge_->process().pid());
-  for (const std::uint32_t pid : {0u, 2147483648u, 4294967295u, own}) {
+  // A signal sent to the id of one of the bridge's threads would kill the bridge.
+  std::uint32_t own_thread = 0;
+  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(own) + "/task")) {
+    const auto id = static_cast<std::uint32_t>(std::stoul(task.path().filename().string()));
+    if (id != own) own_thread = id;
+  }
+  ASSERT_NE(own_thread, 0u);
+  for (const std::uint32_t pid : {0u, 2147483648u, 4294967295u, own, own_thread}) {
     const auto answer = call(client_, request::KillProcess{pid});
     ASSERT_TRUE(std::holds_alternative<response::Error>(answer)) << pid;
     const auto& message = std::get<response::Error>(answer).message;

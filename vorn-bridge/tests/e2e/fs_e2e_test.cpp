@@ -192,6 +192,74 @@ TEST_F(FileRequests, ExistsAndCanonicalize) {
             BridgeResponse(response::CanonicalPath{p("missing/x"), p("missing/x")}));
 }
 
+// The system reads a path up to its first NUL: "<dir>\0" names <dir>, "/\0" names the root.
+// Every request refuses such a path in its usual form, and nothing is touched.
+TEST_F(FileRequests, PathsHoldingANulAreRefused) {
+  const std::string nul(1, '\0');
+  const std::string refused = "path contains a NUL character";
+  write_file(dir_.path() / "plain/keep.txt", "x");  // no project.ron
+  write_file(dir_.path() / "game/project.ron", "()");
+  write_file(dir_.path() / "victim/keep.txt", "x");
+  const auto keep = p("plain/keep.txt") + nul;
+  const auto plain = p("plain") + nul;
+  const auto root = "/" + nul;
+  const auto marker = p("game/project.ron") + nul;
+  const auto made = p("made") + nul + "/x";
+  const auto created = p("new") + nul + "/sub";
+  const auto scene = p("game/scene.ron") + nul;
+  const std::pair<BridgeRequest, BridgeResponse> cases[] = {
+      {request::ReadFile{keep}, error("ReadFile(" + keep + "): " + refused)},
+      {request::WriteFile{made, Bytes{'x'}}, error("WriteFile(" + made + "): " + refused)},
+      {request::ListDir{plain}, error("ListDir(" + plain + "): " + refused)},
+      {request::CreateDir{created}, error("CreateDir(" + created + "): " + refused)},
+      {request::RemoveDir{plain}, error("RemoveDir(" + plain + "): " + refused)},
+      {request::RemoveInProject{root, p("victim")},
+       error("RemoveInProject canonicalize root '" + root + "': " + refused)},
+      {request::RemoveInProject{p("game"), marker},
+       error("RemoveInProject canonicalize target '" + marker + "': " + refused)},
+      {request::CopyFile{keep, p("copy")}, error("CopyFile(" + keep + " → " + p("copy") + "): " + refused)},
+      {request::Exists{plain}, response::ExistsResult{false}},
+      {request::Canonicalize{plain}, response::CanonicalPath{plain, plain}},
+      {request::WatchDir{plain}, error("WatchDir(" + plain + "): " + refused)},
+      {request::CargoRun{plain, {}}, error("CargoRun: " + refused)},
+      {request::CargoRun{p("plain"), {"--release" + nul + "x"}}, error("CargoRun: command line contains a NUL character")},
+      {request::CodegenExport{scene, p("out"), "Game", std::nullopt, p("vendor"), std::nullopt, "en"},
+       error("Codegen error after 0 ms: Erreur I/O : " + scene + ": " + refused)},
+  };
+  for (const auto& [request, expected] : cases) EXPECT_EQ(ask(request), expected) << to_json(request);
+  EXPECT_TRUE(err().wait_for("[Bridge] ❌ RemoveDir(" + plain + "): " + refused, 2s));
+  EXPECT_TRUE(fs::exists(dir_.path() / "plain/keep.txt"));
+  EXPECT_TRUE(fs::exists(dir_.path() / "victim/keep.txt"));
+  EXPECT_TRUE(fs::exists(dir_.path() / "game/project.ron"));
+  EXPECT_FALSE(fs::exists(dir_.path() / "made"));
+  EXPECT_FALSE(fs::exists(dir_.path() / "new"));
+  EXPECT_FALSE(fs::exists(dir_.path() / "copy"));
+  EXPECT_FALSE(fs::exists(dir_.path() / "out"));
+}
+
+// A pipe would hold the reading or writing thread until a peer came; a device or a /proc
+// file may never end. They are refused at once, and the connection goes on.
+TEST_F(FileRequests, OnlyRegularFilesAreReadWrittenOrCopied) {
+  ASSERT_EQ(::mkfifo(p("pipe").c_str(), 0600), 0);
+  write_file(dir_.path() / "file", "content");
+  const std::string not_regular = "not a regular file or a link to one";
+  const std::pair<BridgeRequest, BridgeResponse> cases[] = {
+      {request::ReadFile{p("pipe")}, error("ReadFile(" + p("pipe") + "): " + not_regular)},
+      {request::ReadFile{"/dev/zero"}, error("ReadFile(/dev/zero): " + not_regular)},
+      {request::ReadFile{"/proc/self/pagemap"},
+       error("ReadFile(/proc/self/pagemap): file reports no size and holds more than 8 MiB")},
+      {request::WriteFile{p("pipe"), Bytes{'x'}}, error("WriteFile(" + p("pipe") + "): " + not_regular)},
+      {request::CopyFile{p("pipe"), p("copy")},
+       error("CopyFile(" + p("pipe") + " → " + p("copy") +
+             "): the source path is neither a regular file nor a symlink to a regular file")},
+      {request::CopyFile{p("file"), p("pipe")}, error("CopyFile(" + p("file") + " → " + p("pipe") + "): " + not_regular)},
+      {request::CopyFile{"/proc/self/status", p("status")}, ok},
+  };
+  for (const auto& [request, expected] : cases) EXPECT_EQ(ask(request), expected) << to_json(request);
+  EXPECT_TRUE(read_file(dir_.path() / "status").starts_with("Name:\tvorn-bridge\n"));
+  EXPECT_EQ(ask(request::Ping{}), BridgeResponse(response::Pong{}));
+}
+
 TEST_F(FileRequests, HundredMebibyteRoundTrip) {
   Bytes data(100u * 1024 * 1024);
   std::mt19937_64 random(7);

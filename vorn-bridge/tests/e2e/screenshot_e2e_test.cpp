@@ -97,6 +97,18 @@ TEST_F(GameScreenshot, NoGameRunning) {
       "[bridge] game screenshot error: Connect vorn-debug at ws://127.0.0.1:9090: Connection refused", 2s));
 }
 
+// The game accepts the connection and never answers: after the 10 s limit the capture says so.
+TEST_F(GameScreenshot, SilentGameTimesOut) {
+  FakeGamePlugin plugin(plugin_port, FakeGamePlugin::Behaviour::silent);
+  Bridge bridge;
+  EXPECT_EQ(post_capture(bridge).status, 200);
+  const auto failed = settled_image(bridge);
+  EXPECT_EQ(failed.status, 404);
+  EXPECT_EQ(failed.body, "{\"error\":\"Timeout waiting for ScreenshotData\",\"status\":\"error\"}");
+  EXPECT_TRUE(bridge.process().err().wait_for("[bridge] game screenshot error: Timeout waiting for ScreenshotData", 2s));
+  EXPECT_EQ(plugin.received(), std::vector<std::string>{R"({"type":"TakeScreenshot"})"});
+}
+
 TEST_F(GameScreenshot, PendingWhileTheGameThinks) {
   FakeGamePlugin plugin(plugin_port, FakeGamePlugin::Behaviour::silent);
   Bridge bridge;

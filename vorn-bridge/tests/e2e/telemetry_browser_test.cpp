@@ -57,7 +57,9 @@ TEST(TelemetryBrowser, DashboardAndMachinePageWorkInChromium) {
   }
   RecordingServer geo(geo_answer);
   RecordingServer tiles([](const std::string&, const std::string&) { return CannedAnswer{200, "image/png", tiny_png}; });
-  Bridge bridge(Bridge::Options{{},
+  // The pages are driven as through a reverse proxy on this host, which forwards remote
+  // clients: the bridge runs with remote access, as it does behind such a proxy.
+  Bridge bridge(Bridge::Options{{"--dangerously-allow-remote"},
                                 {{"VORN_GEOIP_URL", geo.base_url()},
                                  {"VORN_TILE_URLS", tiles.base_url() + "," + tiles.base_url()},
                                  {"VORN_ADMIN_TOKEN", "browser-token"},

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -18,6 +19,7 @@ namespace vorn::e2e {
 namespace {
 
 using testing::CannedAnswer;
+using testing::http_exchange;
 using testing::http_get;
 using testing::http_request;
 using testing::HttpReply;
@@ -282,6 +284,43 @@ TEST_F(Telemetry, MachineReportsArePlacedAndMerged) {
   EXPECT_EQ(geo_.targets().back(), "/json/1.2.3.4%2F..%2Fx%3Fy%23z?fields=status,country,regionName,city,lat,lon");
 }
 
+// Reports come from any page: a body over 1 MiB is refused on its announced length, a text
+// field over its cap by name, and nothing is stored or mailed.
+TEST_F(Telemetry, ReportBodiesAndFieldsHaveLimits) {
+  const auto over = http_exchange(port(), "POST /telemetry/feedback HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                          "Content-Length: 1048577\r\n\r\n{\"category\":", 5s);
+  EXPECT_EQ(over.status, 413);
+  EXPECT_NE(over.head.find("HTTP/1.1 413 Content Too Large\r\nContent-Type: application/json\r\n"), std::string::npos);
+  EXPECT_EQ(over.body, "{\"error\":\"body too large\"}");
+
+  // A feedback whose `field` holds `bytes` bytes.
+  const auto feedback = [](const std::string& field, std::size_t bytes) {
+    std::map<std::string, std::string> members{{"category", "bug"}, {"description", "d"}};
+    members[field] = std::string(bytes, 'x');
+    std::string body = "{";
+    for (const auto& [name, value] : members) body += (body.size() > 1 ? ",\"" : "\"") + name + "\":\"" + value + "\"";
+    return body + "}";
+  };
+  const std::pair<std::string, std::size_t> fields[] = {{"description", 65536}, {"email", 320}, {"category", 64}};
+  for (const auto& [field, cap] : fields) {
+    const auto reply = post("/telemetry/feedback", feedback(field, cap + 1));
+    EXPECT_EQ(reply.status, 400) << field;
+    EXPECT_EQ(reply.body, "{\"error\":\"field too long\",\"field\":\"" + field + "\",\"limit\":" + std::to_string(cap) + "}");
+  }
+  EXPECT_EQ(sql("SELECT COUNT(*) FROM feedback")[0][0], "0");
+  for (const auto& entry : fs::directory_iterator(tools_.path())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with("args.")) << "a refused feedback sent mail";
+  }
+
+  // At the limits: a 1 MiB body, a description of 64 KiB.
+  std::string padded = R"({"uuid":"big"})";
+  padded.resize(1'048'576, ' ');
+  EXPECT_EQ(post("/telemetry/usage", padded).body, ok);
+  EXPECT_EQ(post("/telemetry/feedback", feedback("description", 65536)).body, ok);
+  EXPECT_EQ(sql("SELECT length(description) FROM feedback")[0][0], "65536");
+  EXPECT_EQ(sql("SELECT uuid FROM usage")[0][0], "big");
+}
+
 TEST_F(Telemetry, FeedbackIsStoredAndAnnouncedByMail) {
   const std::string description(200, 'd');
   ASSERT_EQ(post("/telemetry/feedback",
@@ -398,11 +437,21 @@ TEST_F(Telemetry, MachineSeesOnlyItsFiftyNewestTickets) {
 
 TEST_F(Telemetry, AdministrationNeedsTheTokenBehindAProxy) {
   const std::string proxied = "X-Forwarded-For: 203.0.113.9\r\n";
-  // No token configured: the administration is for direct local browsers only.
+  // A proxy on this host forwards remote clients: without remote access only the reports
+  // reach the service through it.
+  const auto refused = http_get(port(), "/telemetry/stats", proxied);
+  EXPECT_EQ(refused.status, 403);
+  EXPECT_TRUE(refused.body.starts_with("{\"error\":\"Remote access to sensitive routes disabled.")) << refused.body;
+  EXPECT_EQ(http_get(port(), "/telemetry/stats").status, 200);
+  EXPECT_EQ(post("/telemetry/usage", R"({"uuid":"m0"})", proxied).body, ok);
+
+  // With remote access and no token configured, the administration is for direct local
+  // browsers only.
+  start({}, {}, {"--dangerously-allow-remote"});
   EXPECT_EQ(http_get(port(), "/telemetry/stats", proxied).status, 403);
   EXPECT_EQ(http_get(port(), "/telemetry/stats").status, 200);
 
-  start({{"VORN_ADMIN_TOKEN", "s3cret"}});
+  start({{"VORN_ADMIN_TOKEN", "s3cret"}}, {}, {"--dangerously-allow-remote"});
   ASSERT_EQ(post("/telemetry/feedback", R"({"category":"bug","description":"d"})").body, ok);
   const std::vector<std::pair<std::string, std::string>> admin_routes = {
       {"GET", "/telemetry/stats"},          {"GET", "/telemetry/admin"},      {"GET", "/telemetry/feedback"},

@@ -117,6 +117,11 @@ TEST_F(WsServer, ForeignOriginsAndHostsAreRefused) {
   EXPECT_EQ(ws_handshake_status(port, {{"Host", "evil.example:" + std::to_string(port)}}), 403);
   EXPECT_EQ(ws_handshake_status(port, {{"Host", "localhost:" + std::to_string(port)}}), 101);
   EXPECT_TRUE(err().wait_for("WebSocket handshake error (127.0.0.1:", 2s));
+  // A proxy on this host forwards a remote client.
+  for (const auto* header : {"X-Forwarded-For", "Forwarded", "X-Real-IP"}) {
+    EXPECT_EQ(ws_handshake_status(port, {{header, "203.0.113.7"}}), 403) << header;
+  }
+  EXPECT_TRUE(err().wait_for("remote peers are not allowed (start with --dangerously-allow-remote)", 2s));
 }
 
 TEST(WsServerOptions, AllowedOriginIsAccepted) {
