@@ -11,6 +11,13 @@ pub struct Player {
 #[derive(Component)]
 pub struct Enemy;
 
+// Reflected data may hold Bevy's own reflected types, such as an entity set.
+#[derive(Component, Reflect, Default)]
+#[reflect(Component)]
+pub struct Watched {
+    pub entities: bevy::ecs::entity::EntityHashSet,
+}
+
 #[derive(Resource, Default)]
 pub struct Score(pub u32);
 

@@ -51,7 +51,8 @@ pub mod hash_set {
     // crates/bevy_ecs/src/entity/hash.rs: the hasher (a private stand-in here).
     type EntityHash = core::hash::BuildHasherDefault<std::hash::DefaultHasher>;
 
-    // crates/bevy_ecs/src/entity/hash_set.rs:25 (its iterator types left out)
+    // crates/bevy_ecs/src/entity/hash_set.rs:22 (its iterator types left out)
+    #[cfg_attr(feature = "bevy_reflect", derive(bevy_reflect::Reflect))]
     #[derive(Debug, Clone, Default, PartialEq, Eq)]
     pub struct EntityHashSet(pub(crate) HashSet<Entity, EntityHash>);
 
