@@ -72,6 +72,16 @@ fn scene(
         },
         SpatialListener::new(0.3),
     ));
+    // A second camera drawing over the first, into the primary window.
+    commands.spawn((
+        Camera3d::default(),
+        Camera {
+            order: 1,
+            output_mode: bevy::camera::CameraOutputMode::Write { blend_state: None, clear_color: ClearColorConfig::None },
+            ..default()
+        },
+        bevy::camera::RenderTarget::Window(bevy::window::WindowRef::Primary),
+    ));
     commands.spawn((
         Mesh3d(meshes.add(Cuboid::new(1.0, 1.0, 1.0))),
         MeshMaterial3d(materials.add(StandardMaterial {

@@ -422,6 +422,11 @@ def type_def(repo, rev, path, name, known, display=None):
             kept.extend(pending + [text])
             pending.clear()
 
+        # A struct variant spread over lines is kept whole or not at all: a variant missing
+        # one of its fields would accept a literal the library refuses.
+        variant_start = None
+        variant_broken = False
+
         for line in lines[start + 1 : end]:
             s = line.strip()
             if in_attr:
@@ -437,9 +442,25 @@ def type_def(repo, rev, path, name, known, display=None):
                 continue
             from_field = re.match(r"^([A-Za-z0-9_]+)\(#\[from\]\s*([^)]*)\),?$", s)
             s = re.sub(r"#\[[^\]]*\]\s*", "", s) if s != "#[default]" else s
-            if first.startswith("pub enum") and s != "#[default]":
+            if first.startswith("pub enum") and variant_start is not None:
+                if s.startswith("}"):
+                    if variant_broken:
+                        if os.environ.get("STUBS_VERBOSE"):
+                            print(f"left out (a field of it): {kept[variant_start].strip()}", file=sys.stderr)
+                        del kept[variant_start:]
+                    else:
+                        keep_line("    " + s)
+                    variant_start, variant_broken = None, False
+                elif filt(re.sub(r"^[A-Za-z0-9_]+\s*=?", "", s)):
+                    keep_line("    " + s)
+                else:
+                    pending.clear()
+                    variant_broken = True
+            elif first.startswith("pub enum") and s != "#[default]":
                 # A variant whose fields name undescribed types is left out.
                 if filt(re.sub(r"^[A-Za-z0-9_]+\s*=?", "", s)):
+                    if s.endswith("{"):
+                        variant_start = len(kept)
                     keep_line("    " + s)
                     if from_field:
                         # thiserror's `#[from]`
