@@ -18,11 +18,11 @@ using CallResult = std::expected<ApiResultData, std::string>;
 std::string error_of(const CallResult& result) { return result ? "<result>" : result.error(); }
 
 struct RecordingEditor : ApiCallSink {
-  bool send_api_call(motor::request::ApiCall call) override {
+  std::expected<void, std::string> send_api_call(motor::request::ApiCall call) override {
     const std::lock_guard lock(mutex);
-    if (!open) return false;
+    if (!open) return std::unexpected(std::string("WebSocket send: channel closed"));
     calls.push_back(std::move(call));
-    return true;
+    return {};
   }
   std::size_t count() {
     const std::lock_guard lock(mutex);

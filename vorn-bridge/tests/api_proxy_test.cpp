@@ -8,7 +8,7 @@ namespace vorn::bridge {
 namespace {
 
 struct FakeEditor : ApiCallSink {
-  bool send_api_call(motor::request::ApiCall) override { return true; }
+  std::expected<void, std::string> send_api_call(motor::request::ApiCall) override { return {}; }
 };
 
 TEST(ApiProxy, NewestEditorIsTheTargetAndLeavingOnlyUnregistersItself) {

@@ -1,6 +1,10 @@
 #include "http/response.hpp"
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
+
+#include "http/failed_route.hpp"
 
 namespace vorn::bridge {
 namespace {
@@ -13,8 +17,9 @@ constexpr std::string_view block =
     "Cross-Origin-Opener-Policy: same-origin\r\n"
     "Cross-Origin-Embedder-Policy: require-corp\r\n";
 
+// Every answer ends its head saying that the connection closes after it.
 std::string with_block(std::string_view before, std::string_view after = "") {
-  return std::string(before) + std::string(block) + std::string(after) + "\r\n";
+  return std::string(before) + std::string(block) + std::string(after) + "Connection: close\r\n\r\n";
 }
 
 TEST(HttpResponse, ShapesAreExact) {
@@ -52,6 +57,16 @@ TEST(HttpResponse, StatusLines) {
   for (const auto& [code, status_line] : cases) {
     EXPECT_TRUE(typed_response(code, "text/plain", "").head.starts_with(status_line)) << code;
   }
+}
+
+// A route that throws is answered, not dropped with the connection.
+TEST(HttpResponse, FailedRouteIsAnInternalError) {
+  const auto response =
+      failed_route_response("GET", "/api/play", std::make_exception_ptr(std::runtime_error("no such thing")));
+  EXPECT_EQ(response.head,
+            with_block("HTTP/1.1 500 Internal Server Error\r\nContent-Type: text/plain\r\nContent-Length: 21\r\n"));
+  EXPECT_EQ(response.body, "Internal Server Error");
+  EXPECT_EQ(failed_route_response("GET", "/", std::make_exception_ptr(42)).body, "Internal Server Error");
 }
 
 }  // namespace

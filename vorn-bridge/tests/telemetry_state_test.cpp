@@ -191,10 +191,14 @@ class BatchedWrites : public ::testing::Test {
     ASSERT_TRUE(opened);
     db_ = *opened;
   }
-  std::vector<bool> write(std::vector<WriteJob>& jobs) {
+  // Each job's outcome: "ok" or the error text.
+  std::vector<std::string> write(std::vector<WriteJob>& jobs) {
     std::vector<WriteJob*> pointers;
     for (auto& job : jobs) pointers.push_back(&job);
-    return db_->with_connection([&](sqlite::Connection& c) { return write_batch(c, pointers); });
+    const auto outcomes = db_->with_connection([&](sqlite::Connection& c) { return write_batch(c, pointers); });
+    std::vector<std::string> texts;
+    for (const auto& outcome : outcomes) texts.push_back(outcome ? "ok" : outcome.error());
+    return texts;
   }
   std::int64_t count() {
     return db_->with_connection([](sqlite::Connection& c) {
@@ -208,32 +212,63 @@ class BatchedWrites : public ::testing::Test {
 
 WriteJob insert_reply(std::string message) {
   return [message](sqlite::Connection& c) {
-    auto statement = c.prepare(
+    auto statement = c.prepare_cached(
         "INSERT INTO feedback_replies (feedback_id, author, message, created_at) VALUES (1,'a',?1,'t')");
     statement->bind(1, message);
-    return statement->run().has_value();
+    return outcome_of(statement->run());
   };
 }
 
 TEST_F(BatchedWrites, FailedJobsFailAloneUnlessTheTransactionIsLost) {
   std::vector<WriteJob> jobs;
   jobs.push_back(insert_reply("one"));
-  jobs.push_back([](sqlite::Connection& c) { return c.execute_batch("INSERT INTO nowhere VALUES (1)").has_value(); });
+  jobs.push_back([](sqlite::Connection& c) { return outcome_of(c.execute_batch("INSERT INTO nowhere VALUES (1)")); });
   jobs.push_back(insert_reply("two"));
-  EXPECT_EQ(write(jobs), (std::vector<bool>{true, false, true}));
+  // SQLite's own text says why.
+  EXPECT_EQ(write(jobs), (std::vector<std::string>{"ok", "no such table: nowhere", "ok"}));
   EXPECT_EQ(count(), 2);
 
   // A job that ends the transaction takes the jobs before it down; later ones are kept.
   std::vector<WriteJob> lost;
   lost.push_back(insert_reply("three"));
-  lost.push_back([](sqlite::Connection& c) {
-    (void)c.execute_batch("ROLLBACK");
-    return true;
-  });
+  lost.push_back([](sqlite::Connection& c) { return outcome_of(c.execute_batch("ROLLBACK")); });
   lost.push_back(insert_reply("four"));
-  EXPECT_EQ(write(lost), (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(write(lost),
+            (std::vector<std::string>{"rolled back: transaction ended", "rolled back: transaction ended", "ok"}));
   EXPECT_EQ(count(), 3);
   EXPECT_FALSE(db_->with_connection([](sqlite::Connection& c) { return c.in_transaction(); }));
+}
+
+// A statement run for every report is prepared once; each use starts without the values
+// of the one before.
+TEST(SqliteStatements, CachedStatementsAreReusedClean) {
+  auto connection = sqlite::Connection::open(":memory:");
+  ASSERT_TRUE(connection);
+  ASSERT_TRUE(connection->execute_batch("CREATE TABLE t (a, b)"));
+  const std::string_view insert = "INSERT INTO t VALUES (?1, ?2)";
+  const sqlite3_stmt* first = nullptr;
+  {
+    auto statement = connection->prepare_cached(insert);
+    ASSERT_TRUE(statement);
+    statement->bind(1, std::int64_t{1}).bind(2, std::string_view("x"));
+    ASSERT_TRUE(statement->run());
+    first = statement->handle();
+  }
+  {
+    auto statement = connection->prepare_cached(insert);
+    ASSERT_TRUE(statement);
+    EXPECT_EQ(statement->handle(), first);
+    statement->bind(1, std::int64_t{2});  // ?2 left unbound: NULL, not the "x" of before
+    ASSERT_TRUE(statement->run());
+  }
+  auto rows = connection->prepare("SELECT a, b IS NULL FROM t ORDER BY a");
+  ASSERT_TRUE(rows);
+  std::vector<std::pair<std::int64_t, std::int64_t>> seen;
+  while (rows->step().value_or(false)) seen.emplace_back(rows->column_int(0), rows->column_int(1));
+  EXPECT_EQ(seen, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 0}, {2, 1}}));
+  const auto broken = connection->prepare_cached("INSERT INTO nowhere VALUES (1)");
+  ASSERT_FALSE(broken);
+  EXPECT_EQ(broken.error().message, "no such table: nowhere");
 }
 
 TEST(RunWithInput, FeedsInputCollectsErrorsAndStopsAtTheTimeLimit) {

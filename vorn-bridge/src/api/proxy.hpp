@@ -28,8 +28,9 @@ struct ApiResultData {
 class ApiCallSink {
  public:
   virtual ~ApiCallSink() = default;
-  // False when the connection can no longer send.
-  virtual bool send_api_call(motor::request::ApiCall call) = 0;
+  // Queues the call; the error text when the connection can no longer send or has too
+  // many calls it has not taken yet.
+  virtual std::expected<void, std::string> send_api_call(motor::request::ApiCall call) = 0;
 };
 
 // Seconds an editor API call may wait, by path prefix (uploads and deletions take longer).

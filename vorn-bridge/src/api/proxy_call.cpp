@@ -69,9 +69,10 @@ asio::awaitable<std::expected<ApiResultData, std::string>> ApiProxy::call_within
     remove_pending(id);
     co_return std::unexpected(std::string("No WebSocket client connected"));
   }
-  if (!editor->send_api_call(motor::request::ApiCall{id, std::move(method), std::move(path), std::move(body)})) {
+  if (auto sent = editor->send_api_call(motor::request::ApiCall{id, std::move(method), std::move(path), std::move(body)});
+      !sent) {
     remove_pending(id);
-    co_return std::unexpected(std::string("WebSocket send: channel closed"));
+    co_return std::unexpected(std::move(sent.error()));
   }
 
   asio::steady_timer timer(executor, limit);

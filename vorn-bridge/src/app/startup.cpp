@@ -14,12 +14,12 @@
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/thread_pool.hpp>
 
 #include <vorn/motor/bridge_protocol.hpp>
 
 #include "app/cli.hpp"
 #include "app/log.hpp"
+#include "app/work_pools.hpp"
 #include "host/machine_uuid.hpp"
 #include "host/port_check.hpp"
 #include "host/public_ip.hpp"
@@ -121,7 +121,7 @@ int run_bridge(int argc, const char* const* argv) {
 
   const auto threads = available_cpus();
   asio::io_context io(static_cast<int>(threads));
-  asio::thread_pool blocking(std::max(8u, 4 * threads));
+  WorkPools pools(threads);
 
   const AccessPolicy policy{cli.bind, cli.allow_origins, cli.dangerously_allow_remote};
   auto proxy = std::make_shared<ApiProxy>();
@@ -131,17 +131,17 @@ int run_bridge(int argc, const char* const* argv) {
   out("Machine UUID: {}", machine_uuid);
 
   auto outcome = std::make_shared<FirstOutcome>();
-  auto ws_context = std::make_shared<WsServerContext>(WsServerContext{proxy, policy, &blocking});
+  auto ws_context = std::make_shared<WsServerContext>(WsServerContext{proxy, policy, &pools});
   asio::co_spawn(io, run_ws_server(*ws_address, ws_context), record_outcome(outcome));
 
   if (cli.dangerously_allow_remote) {
     err("⚠️  --dangerously-allow-remote enabled: any machine that can reach");
     err("⚠️  this port can read/write files and launch processes.");
   }
-  auto telemetry = make_telemetry_context(db, machine_uuid, blocking, telemetry_settings_from_env());
+  auto telemetry = make_telemetry_context(db, machine_uuid, pools, telemetry_settings_from_env());
   auto http_context = std::make_shared<HttpServerContext>(HttpServerContext{
       web_dir, proxy, std::make_shared<GameProcess>(), std::make_shared<GameDebugState>(io.get_executor()),
-      std::move(telemetry), policy, &blocking, public_ip_urls_from_env()});
+      std::move(telemetry), policy, &pools, public_ip_urls_from_env(), http_idle_limit_from_env()});
   asio::co_spawn(io, serve_static(*http_address, http_context), record_outcome(outcome));
   out("Open http://{} in your browser", to_string(*http_address));
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ std::string to_json(const SystemInfo& info);
 
 // The host facts that need no network.
 SystemInfo collect_host_facts();
+
+// The cached description while it is less than an hour old. Never blocks for long.
+std::optional<SystemInfo> cached_system_info();
 
 // The cached description, or a fresh one (host facts, then the public address from
 // `public_ip_urls`) when the cache is empty or an hour old. Blocking on a miss.

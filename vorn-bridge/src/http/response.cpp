@@ -13,6 +13,10 @@ constexpr std::string_view common_block =
     "Cross-Origin-Opener-Policy: same-origin\r\n"
     "Cross-Origin-Embedder-Policy: require-corp\r\n";
 
+// The server answers one request per connection and then closes it; saying so keeps
+// HTTP/1.1 clients from sending a second request on it.
+constexpr std::string_view connection_close = "Connection: close\r\n";
+
 // A content type comes from the editor too: a line break in it must not start a header.
 std::string single_line(std::string_view text) {
   std::string line;
@@ -26,8 +30,8 @@ std::string single_line(std::string_view text) {
 std::string typed_head(std::string_view status_text, std::string_view content_type, std::uint64_t length,
                        std::string_view extra_header = {}) {
   const auto extra = extra_header.empty() ? std::string() : single_line(extra_header) + "\r\n";
-  return fmt::format("HTTP/1.1 {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}{}\r\n", status_text,
-                     single_line(content_type), length, extra, common_block);
+  return fmt::format("HTTP/1.1 {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}{}{}\r\n", status_text,
+                     single_line(content_type), length, extra, common_block, connection_close);
 }
 
 HttpResponse with_type(std::string_view status_text, std::string_view content_type, std::string body,
@@ -59,7 +63,9 @@ std::string status_text(std::uint16_t code) { return fmt::format("{} {}", code, 
 }  // namespace
 
 HttpResponse preflight_response() {
-  return {fmt::format("HTTP/1.1 204 No Content\r\n{}Content-Length: 0\r\n\r\n", common_block), {}, std::nullopt};
+  return {fmt::format("HTTP/1.1 204 No Content\r\n{}Content-Length: 0\r\n{}\r\n", common_block, connection_close),
+          {},
+          std::nullopt};
 }
 
 HttpResponse forbidden_response(std::string body) {

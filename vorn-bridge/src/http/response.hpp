@@ -1,5 +1,6 @@
-// The response shapes of the HTTP server. Every head carries the same cross-origin block
-// and a Content-Length, and nothing else; the connection is closed after the body.
+// The response shapes of the HTTP server. Every head carries the same cross-origin block,
+// a Content-Length and "Connection: close", and nothing else; the connection is closed
+// after the body.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,10 @@
 #include "http/server.hpp"
 
 #include <array>
+#include <charconv>
+#include <cstdlib>
+#include <exception>
+#include <span>
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
@@ -17,8 +21,10 @@
 #include "app/accept_errors.hpp"
 #include "app/blocking.hpp"
 #include "app/log.hpp"
+#include "app/strand.hpp"
 #include "host/sysinfo.hpp"
 #include "http/access.hpp"
+#include "http/failed_route.hpp"
 #include "http/request.hpp"
 #include "http/response.hpp"
 #include "http/router.hpp"
@@ -40,8 +46,19 @@ constexpr std::size_t linger_bytes = 1'048'576;
 // Connections taken from the listen queue in one go.
 constexpr int accept_burst = 64;
 
+using Duration = std::chrono::steady_clock::duration;
+using IoResult = std::tuple<boost::system::error_code, std::size_t>;
+
+// One socket operation, abandoned (timed_out) when it has not completed within `limit`.
+asio::awaitable<IoResult> within(Duration limit, asio::awaitable<IoResult> operation) {
+  asio::steady_timer timer(co_await asio::this_coro::executor, limit);
+  auto outcome = co_await (std::move(operation) || timer.async_wait(as_tuple));
+  if (outcome.index() == 0) co_return std::get<0>(std::move(outcome));
+  co_return IoResult{asio::error::timed_out, 0};
+}
+
 // Reads the head; nothing when the peer goes away or the head grows too large.
-asio::awaitable<std::optional<HeadReader>> read_head(tcp::socket& socket) {
+asio::awaitable<std::optional<HeadReader>> read_head_unbounded(tcp::socket& socket) {
   HeadReader reader;
   for (;;) {
     const auto room = reader.prepare();
@@ -55,21 +72,32 @@ asio::awaitable<std::optional<HeadReader>> read_head(tcp::socket& socket) {
   }
 }
 
+// The whole head must arrive within the limit: a peer that opens connections and sends
+// nothing (or a byte now and then) would otherwise hold a descriptor for ever.
+asio::awaitable<std::optional<HeadReader>> read_head(tcp::socket& socket, Duration limit) {
+  asio::steady_timer deadline(socket.get_executor(), limit);
+  auto outcome = co_await (read_head_unbounded(socket) || deadline.async_wait(as_tuple));
+  if (outcome.index() == 0) co_return std::get<0>(std::move(outcome));
+  co_return std::nullopt;
+}
+
 // One request on its connection.
 struct Exchange {
   tcp::socket& socket;
   const HeadReader& reader;
   std::uint64_t body_received;  // body bytes taken from the client so far
+  Duration idle_limit;
 };
 
 // The body: what came with the head, then reads until the expected length; a short body
-// is used as it is.
+// (the peer closed, failed or stalled) is used as it is.
 asio::awaitable<std::string> read_body(Exchange& exchange, std::uint64_t expected) {
   std::string body(exchange.reader.body_start());
   std::array<char, http_read_chunk> chunk;
   while (body.size() < expected) {
     const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(expected - body.size(), chunk.size()));
-    auto [error, bytes] = co_await exchange.socket.async_read_some(asio::buffer(chunk.data(), wanted), as_tuple);
+    auto [error, bytes] = co_await within(
+        exchange.idle_limit, exchange.socket.async_read_some(asio::buffer(chunk.data(), wanted), as_tuple));
     if (error || bytes == 0) break;
     body.append(chunk.data(), bytes);
   }
@@ -99,10 +127,13 @@ asio::awaitable<HttpResponse> telemetry(HttpServerContext& context, const HttpHe
   co_return typed_response(answer.status, answer.content_type, std::move(answer.body), answer.extra_header);
 }
 
+// A fresh description asks echo services on the internet: slow outside work.
 asio::awaitable<HttpResponse> host_info(HttpServerContext& context) {
+  if (const auto cached = cached_system_info()) co_return fixed_json_response(to_json(*cached));
   auto collect = [&context] { return collect_system_info(context.public_ip_urls); };
-  const auto info = co_await run_blocking(*context.blocking, collect);
-  co_return fixed_json_response(to_json(info));
+  const auto info = co_await run_slow(context.pools->outbound, collect);
+  if (!info) co_return typed_response(503, "application/json", R"({"error":"busy, try again later"})");
+  co_return fixed_json_response(to_json(*info));
 }
 
 WorkingDirFallback fallback_for(const WorkingDirAccess& access) {
@@ -116,7 +147,7 @@ asio::awaitable<HttpResponse> static_file(HttpServerContext& context, const Http
   auto resolve = [&context, &head, fallback = fallback_for(working_dir)] {
     return resolve_file(StaticLookup{context.web_dir, fallback}, head.path);
   };
-  auto file = co_await run_blocking(*context.blocking, resolve);
+  auto file = co_await run_blocking(context.pools->fast, resolve);
   if (file.refused) co_return forbidden_response(std::move(*working_dir.refusal));
   if (file.file) co_return status_text_response(file.status_text, file.content_type, std::move(*file.file));
   co_return status_text_response(file.status_text, file.content_type, std::move(file.body));
@@ -144,7 +175,7 @@ asio::awaitable<HttpResponse> answer(Exchange& exchange, const HttpHead& head, s
       co_return co_await telemetry(context, head, std::move(body), peer_text);
     case Route::play: {
       auto play = co_await handle_play_route(head.method, head.path, std::move(body), *context.proxy,
-                                             *context.game, *context.blocking);
+                                             *context.game, context.pools->fast);
       co_return json_response(play.status, std::move(play.body));
     }
     case Route::game_screenshot:
@@ -168,39 +199,57 @@ asio::awaitable<void> drain(tcp::socket& socket) {
   }
 }
 
-// Sends a large file after its head: the kernel copies it, on the blocking pool since the
+// Sends a large file after its head: the kernel copies it, on the fast pool since the
 // file may have to come from disk, and this waits whenever the socket is full.
-asio::awaitable<bool> send_file(tcp::socket& socket, const OpenFile& file, asio::thread_pool& blocking) {
+asio::awaitable<bool> send_file(tcp::socket& socket, const OpenFile& file, asio::thread_pool& pool,
+                                Duration idle_limit) {
   boost::system::error_code error;
   socket.native_non_blocking(true, error);
   if (error) co_return false;
   std::uint64_t offset = 0;
   auto send_part = [&socket, &file, &offset] { return send_file_part(socket.native_handle(), file, offset); };
   for (;;) {
-    const auto progress = co_await run_blocking(blocking, send_part);
+    const auto progress = co_await run_blocking(pool, send_part);
     switch (progress) {
       case SendProgress::done: co_return true;
       case SendProgress::failed: co_return false;
       case SendProgress::socket_full: break;
     }
-    auto [wait_error] = co_await socket.async_wait(tcp::socket::wait_write, as_tuple);
-    if (wait_error) co_return false;
+    asio::steady_timer timer(socket.get_executor(), idle_limit);
+    auto ready = co_await (socket.async_wait(tcp::socket::wait_write, as_tuple) || timer.async_wait(as_tuple));
+    if (ready.index() != 0 || std::get<0>(std::get<0>(ready))) co_return false;
+  }
+}
+
+// Writes all of `parts` in order, gathered into as few writes as the socket allows; false
+// when the peer fails or takes nothing for the idle limit (a client that stops reading must
+// not hold the connection for ever).
+asio::awaitable<bool> write_all(tcp::socket& socket, std::array<asio::const_buffer, 2> parts, Duration idle_limit) {
+  std::size_t first = 0;
+  for (;;) {
+    while (first < parts.size() && parts[first].size() == 0) ++first;
+    if (first == parts.size()) co_return true;
+    const std::span<const asio::const_buffer> pending(parts.data() + first, parts.size() - first);
+    auto [error, written] = co_await within(idle_limit, socket.async_write_some(pending, as_tuple));
+    if (error || written == 0) co_return false;
+    for (std::size_t i = first; i < parts.size() && written > 0; ++i) {
+      const auto taken = std::min(written, parts[i].size());
+      parts[i] += taken;
+      written -= taken;
+    }
   }
 }
 
 // The head, then the body; false when the client did not take it all.
-asio::awaitable<bool> write_response(tcp::socket& socket, const HttpResponse& response,
-                                     asio::thread_pool& blocking) {
+asio::awaitable<bool> write_response(tcp::socket& socket, const HttpResponse& response, HttpServerContext& context) {
+  // Named, not braced in the co_await expressions: g++ 12 miscompiles those.
+  const std::array parts{asio::buffer(response.head), asio::buffer(response.body)};
   if (response.file) {
-    auto [error, written] = co_await asio::async_write(socket, asio::buffer(response.head), as_tuple);
-    (void)written;
-    if (error) co_return false;
-    co_return co_await send_file(socket, *response.file, blocking);
+    const std::array head_only{asio::buffer(response.head), asio::const_buffer()};
+    if (!co_await write_all(socket, head_only, context.idle_limit)) co_return false;
+    co_return co_await send_file(socket, *response.file, context.pools->fast, context.idle_limit);
   }
-  const std::array buffers{asio::buffer(response.head), asio::buffer(response.body)};
-  auto [error, written] = co_await asio::async_write(socket, buffers, as_tuple);
-  (void)written;
-  co_return !error;
+  co_return co_await write_all(socket, parts, context.idle_limit);
 }
 
 // Whether the client may still be sending: a body it announced and we did not take, or
@@ -211,14 +260,28 @@ bool client_may_send_more(const Exchange& exchange, const HttpHead& head) {
          exchange.socket.available(error) > 0;
 }
 
+// The route's answer; a route that fails with an exception is answered 500 and logged.
+asio::awaitable<HttpResponse> guarded_answer(Exchange& exchange, const HttpHead& head, std::string_view peer_text,
+                                             HttpServerContext& context) {
+  std::exception_ptr failure;
+  try {
+    co_return co_await answer(exchange, head, peer_text, context);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  co_return failed_route_response(head.method, head.path, failure);
+}
+
+// Runs on a strand of its own: the operators that race a read against a timer run their
+// branches on the coroutine's executor, and those branches share the socket.
 asio::awaitable<void> handle_http_connection(tcp::socket socket, std::string peer_text,
                                              std::shared_ptr<HttpServerContext> context) {
-  auto reader = co_await read_head(socket);
+  auto reader = co_await read_head(socket, context->idle_limit);
   if (!reader) co_return;
   const auto head = parse_head(reader->head_bytes());
-  Exchange exchange{socket, *reader, reader->body_start().size()};
-  const auto response = co_await answer(exchange, head, peer_text, *context);
-  if (!co_await write_response(socket, response, *context->blocking)) co_return;
+  Exchange exchange{socket, *reader, reader->body_start().size(), context->idle_limit};
+  const auto response = co_await guarded_answer(exchange, head, peer_text, *context);
+  if (!co_await write_response(socket, response, *context)) co_return;
   boost::system::error_code ignored;
   socket.shutdown(tcp::socket::shutdown_send, ignored);
   // Closing with unread bytes would reset the connection and could destroy the answer
@@ -231,10 +294,23 @@ asio::awaitable<void> handle_http_connection(tcp::socket socket, std::string pee
 void start_connection(tcp::socket socket, const Endpoint& peer, const std::shared_ptr<HttpServerContext>& context) {
   const auto executor = socket.get_executor();
   asio::co_spawn(executor, handle_http_connection(std::move(socket), peer.address().to_string(), context),
-                 asio::detached);
+                 [](std::exception_ptr failure) {
+                   // Routes are guarded; this is a fault of the connection handling itself.
+                   if (failure) log_connection_failure(failure);
+                 });
 }
 
 }  // namespace
+
+std::chrono::milliseconds http_idle_limit_from_env() {
+  const char* setting = std::getenv("VORN_HTTP_IDLE_TIMEOUT");
+  if (setting == nullptr) return default_http_idle_limit;
+  const std::string_view text(setting);
+  unsigned seconds = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (error != std::errc() || end != text.data() + text.size() || seconds == 0) return default_http_idle_limit;
+  return std::chrono::seconds(seconds);
+}
 
 asio::awaitable<void> serve_static(Endpoint address, std::shared_ptr<HttpServerContext> context) {
   const auto executor = co_await asio::this_coro::executor;
@@ -249,7 +325,7 @@ asio::awaitable<void> serve_static(Endpoint address, std::shared_ptr<HttpServerC
 
   acceptor.non_blocking(true);
   for (;;) {
-    tcp::socket socket(executor);
+    tcp::socket socket(new_strand(executor));
     Endpoint peer;
     auto [error] = co_await acceptor.async_accept(socket, peer, as_tuple);
     // With one connection per request, clients arrive in bursts: take every connection
@@ -257,7 +333,7 @@ asio::awaitable<void> serve_static(Endpoint address, std::shared_ptr<HttpServerC
     for (int taken = 1; !error; ++taken) {
       start_connection(std::move(socket), peer, context);
       if (taken == accept_burst) break;
-      socket = tcp::socket(executor);
+      socket = tcp::socket(new_strand(executor));
       acceptor.accept(socket, peer, error);
     }
     if (!error || error == asio::error::would_block || error == asio::error::try_again) continue;

@@ -2,14 +2,15 @@
 // connection; the connection is closed after the answer.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <boost/asio/awaitable.hpp>
-#include <boost/asio/thread_pool.hpp>
 
 #include "api/proxy.hpp"
+#include "app/work_pools.hpp"
 #include "host/address.hpp"
 #include "http/access_policy.hpp"
 #include "play/game_debug.hpp"
@@ -18,16 +19,24 @@
 
 namespace vorn::bridge {
 
+inline constexpr std::chrono::milliseconds default_http_idle_limit{60'000};
+
 struct HttpServerContext {
   std::string web_dir;
   std::shared_ptr<ApiProxy> proxy;
   std::shared_ptr<GameProcess> game;
   std::shared_ptr<GameDebugState> debug;
-  TelemetryContext telemetry;  // database, machine UUID, blocking pool
+  TelemetryContext telemetry;  // database, machine UUID, work pools
   AccessPolicy policy;         // policy.allow_remote is --dangerously-allow-remote
-  boost::asio::thread_pool* blocking = nullptr;  // file reads, host information, launches
-  std::vector<std::string> public_ip_urls;       // echo services for the host's public address
+  WorkPools* pools = nullptr;  // file reads and launches (fast), the public address (slow)
+  std::vector<std::string> public_ip_urls;  // echo services for the host's public address
+  // A head must be complete within this time, and a body read or an answer written must
+  // make progress within it; otherwise the connection is closed.
+  std::chrono::milliseconds idle_limit{default_http_idle_limit};
 };
+
+// VORN_HTTP_IDLE_TIMEOUT, in whole seconds (1 or more); the default otherwise.
+std::chrono::milliseconds http_idle_limit_from_env();
 
 // Binds, prints the start line, then serves forever; ends only with a bind error or a
 // lasting accept error (thrown).

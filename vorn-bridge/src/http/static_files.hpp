@@ -37,7 +37,7 @@ struct StaticLookup {
   WorkingDirFallback fallback = WorkingDirFallback::serve;
 };
 
-// Blocking (reads the disk): run it on the blocking pool.
+// Blocking (reads the disk): run it on the fast pool.
 FileResponse resolve_file(const StaticLookup& lookup, std::string_view raw_path);
 // Blocking. 404 when the path cannot be looked at, 500 when it cannot be read.
 FileResponse read_file_response(const std::string& path);

@@ -16,6 +16,7 @@
 #include <vorn/base/os_error.hpp>
 
 #include "app/log.hpp"
+#include "app/strand.hpp"
 
 namespace vorn::bridge {
 namespace {
@@ -109,7 +110,9 @@ GameDebugState::GameDebugState(asio::any_io_executor executor, DebugLinkSettings
 
 bool GameDebugState::trigger_screenshot() {
   if (pending_.exchange(true)) return false;
-  asio::co_spawn(executor_, [self = shared_from_this()] { return self->capture(); },
+  // A strand of its own: the WebSocket stream's timer and its reads must never run at once
+  // on the runtime's several threads.
+  asio::co_spawn(new_strand(executor_), [self = shared_from_this()] { return self->capture(); },
                  [self = shared_from_this()](std::exception_ptr failure) {
                    // Whatever happened, the next trigger may start afresh.
                    if (failure) self->pending_.store(false);

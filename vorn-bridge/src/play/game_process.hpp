@@ -27,7 +27,7 @@ struct GameStatus {
 class GameProcess {
  public:
   // Stops the current game, then starts `program` with its output in game.log of the chosen
-  // working directory. Blocking (file creation, process start): run it on the blocking pool.
+  // working directory. Blocking (file creation, process start): run it on the fast pool.
   // Launches are serialised, so that every started game ends up in the slot.
   std::expected<LaunchResult, std::string> launch_with_cwd(const std::string& program,
                                                            const std::vector<std::string>& args,

@@ -1,6 +1,9 @@
 #include "telemetry/db.hpp"
 
+#include <sys/stat.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -11,6 +14,10 @@ namespace vorn::bridge {
 namespace {
 
 constexpr const char* pragmas = "PRAGMA journal_mode=WAL; PRAGMA busy_timeout=5000;";
+// The database file is read through read(), never mapped: a mapped file that shrinks or
+// cannot be backed (a full or failing disk) kills the process with SIGBUS instead of
+// failing one statement. 0 is SQLite's usual default; this keeps it whatever the build.
+constexpr const char* no_memory_map = "PRAGMA mmap_size=0;";
 
 constexpr const char* schema = R"sql(
 CREATE TABLE IF NOT EXISTS machines (
@@ -96,11 +103,28 @@ std::expected<std::shared_ptr<TelemetryDb>, std::string> try_open_db(const std::
     return std::unexpected(fmt::format("SQLite telemetry {}: {}", path, connection.error().message));
   }
   (void)connection->execute_batch(pragmas);
+  (void)connection->execute_batch(no_memory_map);
   if (auto created = connection->execute_batch(schema); !created) {
     return std::unexpected(fmt::format("Migration telemetry echouee: {}", created.error().message));
   }
   for (const char* upgrade : upgrades) (void)connection->execute_batch(upgrade);
   return std::make_shared<TelemetryDb>(std::move(*connection));
+}
+
+std::optional<std::string> storage_problem(sqlite::Connection& connection) {
+  if (connection.has_moved()) return "the database file was deleted or replaced; restart the bridge to start a new one";
+  const auto file = connection.file_name();
+  if (file.empty()) return std::nullopt;
+  auto mode = connection.prepare_cached("PRAGMA journal_mode");
+  if (!mode || !mode->step().value_or(false) || mode->column_text(0) != "wal") return std::nullopt;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const auto companion = file + suffix;
+    struct stat info {};
+    if (::stat(companion.c_str(), &info) != 0 && errno == ENOENT) {
+      return fmt::format("{} was deleted; restart the bridge", companion);
+    }
+  }
+  return std::nullopt;
 }
 
 std::shared_ptr<TelemetryDb> open_db(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <expected>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -37,5 +38,9 @@ std::expected<std::shared_ptr<TelemetryDb>, std::string> try_open_db(const std::
 
 // As above, but prints the message and ends the process when the file cannot be used.
 std::shared_ptr<TelemetryDb> open_db(const std::string& path);
+
+// Why writes through `connection` would not last: its database file, or in WAL mode the
+// log or the shared-memory index beside it, was deleted or replaced while the bridge ran.
+std::optional<std::string> storage_problem(sqlite::Connection& connection);
 
 }  // namespace vorn::bridge

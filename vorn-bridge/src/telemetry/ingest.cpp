@@ -43,8 +43,8 @@ constexpr std::string_view feedback_insert =
 WriteJob usage_write(UsagePayload report, std::string date, std::string received_at) {
   return [report = std::move(report), date = std::move(date),
           received_at = std::move(received_at)](sqlite::Connection& connection) {
-    auto statement = connection.prepare(usage_upsert);
-    if (!statement) return false;
+    auto statement = connection.prepare_cached(usage_upsert);
+    if (!statement) return WriteOutcome(std::unexpected(statement.error().message));
     statement->bind(1, report.uuid)
         .bind(2, date)
         .bind(3, report.session_duration_s)
@@ -56,15 +56,15 @@ WriteJob usage_write(UsagePayload report, std::string date, std::string received
         .bind(9, report.errors)
         .bind(10, report.platform)
         .bind(11, received_at);
-    return statement->run().has_value();
+    return outcome_of(statement->run());
   };
 }
 
 WriteJob machine_write(MachinePayload report, GeoInfo geo, std::string anonymized_ip, std::string now) {
   return [report = std::move(report), geo = std::move(geo), ip = std::move(anonymized_ip),
           now = std::move(now)](sqlite::Connection& connection) {
-    auto statement = connection.prepare(machine_upsert);
-    if (!statement) return false;
+    auto statement = connection.prepare_cached(machine_upsert);
+    if (!statement) return WriteOutcome(std::unexpected(statement.error().message));
     statement->bind(1, report.uuid)
         .bind(2, report.gpus)
         .bind(3, report.cpu)
@@ -86,7 +86,7 @@ WriteJob machine_write(MachinePayload report, GeoInfo geo, std::string anonymize
         .bind(19, report.external_ip)
         .bind(20, geo.lat)
         .bind(21, geo.lon);
-    return statement->run().has_value();
+    return outcome_of(statement->run());
   };
 }
 
@@ -94,8 +94,8 @@ WriteJob feedback_write(FeedbackPayload report, std::string country, std::string
                         std::string created_at) {
   return [report = std::move(report), country = std::move(country), ip = std::move(anonymized_ip),
           created_at = std::move(created_at)](sqlite::Connection& connection) {
-    auto statement = connection.prepare(feedback_insert);
-    if (!statement) return false;
+    auto statement = connection.prepare_cached(feedback_insert);
+    if (!statement) return WriteOutcome(std::unexpected(statement.error().message));
     statement->bind(1, report.uuid)
         .bind(2, report.category)
         .bind(3, report.description)
@@ -105,7 +105,7 @@ WriteJob feedback_write(FeedbackPayload report, std::string country, std::string
         .bind(7, country)
         .bind(8, ip)
         .bind(9, created_at);
-    return statement->run().has_value();
+    return outcome_of(statement->run());
   };
 }
 

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <exception>
 
-#include <boost/asio/post.hpp>
 #include <fmt/format.h>
 
 #include <vorn/base/utf8.hpp>
@@ -73,14 +72,18 @@ std::string mail_message(const FeedbackNotice& notice, const MailSettings& setti
       notice.country, notice.description);
 }
 
-void send_feedback_notification(boost::asio::thread_pool& pool, FeedbackNotice notice) {
-  boost::asio::post(pool, [notice = std::move(notice)] {
+void send_feedback_notification(SlowLane& lane, FeedbackNotice notice) {
+  const bool started = lane.try_post([notice = std::move(notice)] {
     try {
       deliver(notice);
     } catch (const std::exception& error) {
       err("[telemetry] spawn_blocking erreur: {}", error.what());
     }
   });
+  if (!started) {
+    err("[telemetry] spawn_blocking erreur: {} mail commands already running or waiting, notice dropped",
+        lane.capacity());
+  }
 }
 
 }  // namespace vorn::bridge

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include <boost/asio/thread_pool.hpp>
+#include "app/work_pools.hpp"
 
 namespace vorn::bridge {
 
@@ -35,7 +35,8 @@ MailSettings mail_settings_from_env();
 std::string mail_subject(const FeedbackNotice& notice);
 std::string mail_message(const FeedbackNotice& notice, const MailSettings& settings);
 
-// Starts the notification on the blocking pool and returns at once.
-void send_feedback_notification(boost::asio::thread_pool& pool, FeedbackNotice notice);
+// Starts the notification on the mail lane and returns at once; when the lane is full
+// (mail commands that do not end), the notice is dropped and that is logged.
+void send_feedback_notification(SlowLane& lane, FeedbackNotice notice);
 
 }  // namespace vorn::bridge

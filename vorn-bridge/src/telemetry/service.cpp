@@ -43,6 +43,8 @@ Response refused(const PayloadRefusal& refusal) {
 Response invalid_id() { return json(400, "{\"error\":\"invalid id\"}"); }
 // A write that did not commit: the client may send it again.
 Response storage_unavailable() { return json(503, "{\"error\":\"storage unavailable\"}"); }
+// Too much slow outside work (geo-IP lookups, tile downloads) is already waiting.
+Response busy() { return json(503, "{\"error\":\"busy, try again later\"}"); }
 Response text(std::uint16_t status, std::string body) { return {text_type, status, std::move(body)}; }
 
 std::optional<Response> admin_refusal(const TelemetryContext& context, const TelemetryRequest& request) {
@@ -58,12 +60,12 @@ std::optional<Response> admin_refusal(const TelemetryContext& context, const Tel
   return json(403, "{\"error\":\"remote administration is disabled: set VORN_ADMIN_TOKEN\"}");
 }
 
-// Runs `read(connection)` under the database lock on the blocking pool.
+// Runs `read(connection)` under the database lock on the fast pool.
 template <class Read>
 asio::awaitable<std::invoke_result_t<Read&, sqlite::Connection&>> read_db(const TelemetryContext& context,
                                                                          Read& read) {
   auto work = [&] { return context.db->with_connection(read); };
-  co_return co_await run_blocking(*context.blocking, work);
+  co_return co_await run_blocking(context.pools->fast, work);
 }
 
 asio::awaitable<Response> commit(const TelemetryContext& context, WriteJob job) {
@@ -71,16 +73,19 @@ asio::awaitable<Response> commit(const TelemetryContext& context, WriteJob job) 
   co_return committed ? ok() : storage_unavailable();
 }
 
-asio::awaitable<GeoInfo> locate(const TelemetryContext& context, std::string_view client_address) {
+// The place of an address: from the cache at once, else asked of the geo-IP service on the
+// outbound lane; nothing when that lane is full.
+asio::awaitable<std::optional<GeoInfo>> locate(const TelemetryContext& context, std::string_view client_address) {
+  const std::string address(client_address);
+  if (auto cached = context.state->geo_cache.find(address, GeoCache::Clock::now())) co_return cached;
   auto lookup = [&]() -> GeoInfo {
     try {
-      return geoip_lookup(context.state->geo_cache, context.state->settings.geoip_base_url,
-                          std::string(client_address));
+      return geoip_lookup(context.state->geo_cache, context.state->settings.geoip_base_url, address);
     } catch (const std::exception&) {
       return {};
     }
   };
-  co_return co_await run_blocking(*context.blocking, lookup);
+  co_return co_await run_slow(context.pools->outbound, lookup);
 }
 
 asio::awaitable<Response> post_usage(const TelemetryContext& context, const TelemetryRequest& request) {
@@ -96,7 +101,8 @@ asio::awaitable<Response> post_machine(const TelemetryContext& context, const Te
   auto report = parse_machine_payload(request.body);
   if (!report) co_return refused(report.error());
   auto geo = co_await locate(context, request.client_address);
-  auto job = machine_write(std::move(*report), std::move(geo), anonymize_ip(request.client_address), now_timestamp());
+  if (!geo) co_return busy();
+  auto job = machine_write(std::move(*report), std::move(*geo), anonymize_ip(request.client_address), now_timestamp());
   co_return co_await commit(context, std::move(job));
 }
 
@@ -104,12 +110,13 @@ asio::awaitable<Response> post_feedback(const TelemetryContext& context, const T
   auto report = parse_feedback_payload(request.body);
   if (!report) co_return refused(report.error());
   const auto geo = co_await locate(context, request.client_address);
+  if (!geo) co_return busy();
   FeedbackNotice notice{report->category, report->description, report->email,
-                        report->platform, report->editor_version, geo.country};
-  auto job = feedback_write(std::move(*report), geo.country, anonymize_ip(request.client_address), now_timestamp());
+                        report->platform, report->editor_version, geo->country};
+  auto job = feedback_write(std::move(*report), geo->country, anonymize_ip(request.client_address), now_timestamp());
   auto answer = co_await commit(context, std::move(job));
   // Announced even when the insert failed: the mail may then be the only trace of it.
-  send_feedback_notification(*context.blocking, std::move(notice));
+  send_feedback_notification(context.pools->mail, std::move(notice));
   co_return answer;
 }
 
@@ -161,7 +168,9 @@ asio::awaitable<Response> tile(const TelemetryContext& context, std::string_view
       return std::nullopt;
     }
   };
-  auto png = co_await run_blocking(*context.blocking, download);
+  auto downloaded = co_await run_slow(context.pools->outbound, download);
+  if (!downloaded) co_return text(503, "busy, try again later");
+  auto& png = *downloaded;
   if (!png) co_return text(502, "upstream tile fetch failed");
   cache.store(cache_key, *png);
   co_return Response{png_type, 200, std::move(*png)};
@@ -233,11 +242,11 @@ asio::awaitable<Response> dispatch(const TelemetryContext& context, const Teleme
 }  // namespace
 
 TelemetryContext make_telemetry_context(std::shared_ptr<TelemetryDb> db, std::string machine_uuid,
-                                        boost::asio::thread_pool& blocking, TelemetrySettings settings) {
+                                        WorkPools& pools, TelemetrySettings settings) {
   auto state = std::make_shared<TelemetryState>();
   state->settings = std::move(settings);
-  state->writes = std::make_shared<WriteQueue>(db, blocking);
-  return TelemetryContext{std::move(db), std::move(machine_uuid), &blocking, std::move(state)};
+  state->writes = std::make_shared<WriteQueue>(db, pools.fast);
+  return TelemetryContext{std::move(db), std::move(machine_uuid), &pools, std::move(state)};
 }
 
 asio::awaitable<TelemetryResponse> handle_telemetry(const TelemetryContext& context, TelemetryRequest request) {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include <boost/asio/awaitable.hpp>
-#include <boost/asio/thread_pool.hpp>
 
+#include "app/work_pools.hpp"
 #include "telemetry/db.hpp"
 #include "telemetry/settings.hpp"
 
@@ -21,12 +21,12 @@ struct TelemetryState;
 struct TelemetryContext {
   std::shared_ptr<TelemetryDb> db;
   std::string machine_uuid;                       // this bridge's own identity
-  boost::asio::thread_pool* blocking = nullptr;   // database, geo-IP lookups, tile downloads, mail
+  WorkPools* pools = nullptr;  // database (fast); geo-IP lookups, tile downloads, mail (slow)
   std::shared_ptr<TelemetryState> state;          // settings, write queue, caches
 };
 
 TelemetryContext make_telemetry_context(std::shared_ptr<TelemetryDb> db, std::string machine_uuid,
-                                        boost::asio::thread_pool& blocking, TelemetrySettings settings);
+                                        WorkPools& pools, TelemetrySettings settings);
 
 // One request, borrowed for the duration of the call.
 struct TelemetryRequest {

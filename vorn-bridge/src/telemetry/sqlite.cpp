@@ -4,13 +4,15 @@
 
 #include <utility>
 
+#include "telemetry/sqlite_vfs.hpp"
+
 namespace vorn::bridge::sqlite {
 
 std::expected<Connection, Error> Connection::open(const std::string& path) {
   sqlite3* db = nullptr;
   const int flags =
       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+  const int rc = sqlite3_open_v2(path.c_str(), &db, flags, guarded_vfs_name());
   if (rc != SQLITE_OK) {
     Error error{rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
     sqlite3_close(db);
@@ -20,17 +22,29 @@ std::expected<Connection, Error> Connection::open(const std::string& path) {
   return Connection(db);
 }
 
-Connection::Connection(Connection&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+Connection::Connection(Connection&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), cached_(std::move(other.cached_)) {
+  other.cached_.clear();
+}
 
 Connection& Connection::operator=(Connection&& other) noexcept {
   if (this != &other) {
-    sqlite3_close(db_);
+    close();
     db_ = std::exchange(other.db_, nullptr);
+    cached_ = std::move(other.cached_);
+    other.cached_.clear();
   }
   return *this;
 }
 
-Connection::~Connection() { sqlite3_close(db_); }
+Connection::~Connection() { close(); }
+
+void Connection::close() {
+  for (auto& [sql, stmt] : cached_) sqlite3_finalize(stmt);
+  cached_.clear();
+  sqlite3_close(db_);
+  db_ = nullptr;
+}
 
 Error Connection::last_error() const { return {sqlite3_errcode(db_), sqlite3_errmsg(db_)}; }
 
@@ -51,6 +65,28 @@ std::expected<Statement, Error> Connection::prepare(std::string_view sql) {
   return Statement(db_, stmt);
 }
 
+std::expected<Statement, Error> Connection::prepare_cached(std::string_view sql) {
+  const std::string key(sql);
+  if (const auto found = cached_.find(key); found != cached_.end()) return Statement(db_, found->second, false);
+  sqlite3_stmt* stmt = nullptr;
+  const int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                                    nullptr);
+  if (rc != SQLITE_OK) return std::unexpected(last_error());
+  cached_.emplace(key, stmt);
+  return Statement(db_, stmt, false);
+}
+
+bool Connection::has_moved() const {
+  int moved = 0;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) return false;
+  return moved != 0;
+}
+
+std::string Connection::file_name() const {
+  const char* name = sqlite3_db_filename(db_, "main");
+  return name != nullptr ? name : "";
+}
+
 std::int64_t Connection::last_insert_rowid() const { return sqlite3_last_insert_rowid(db_); }
 
 int Connection::changes() const { return sqlite3_changes(db_); }
@@ -58,18 +94,31 @@ int Connection::changes() const { return sqlite3_changes(db_); }
 bool Connection::in_transaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
 Statement::Statement(Statement&& other) noexcept
-    : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr)) {}
+    : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr)), owned_(other.owned_) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
   if (this != &other) {
-    sqlite3_finalize(stmt_);
+    release();
     db_ = other.db_;
     stmt_ = std::exchange(other.stmt_, nullptr);
+    owned_ = other.owned_;
   }
   return *this;
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() { release(); }
+
+void Statement::release() {
+  if (stmt_ == nullptr) return;
+  if (owned_) {
+    sqlite3_finalize(stmt_);
+  } else {
+    // Ready for the next user, holding no lock and no parameter values.
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+  stmt_ = nullptr;
+}
 
 Statement& Statement::bind(int index, std::string_view text) {
   sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);

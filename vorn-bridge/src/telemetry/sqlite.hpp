@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,7 +23,8 @@ class Statement;
 
 class Connection {
  public:
-  // Read-write, created when missing, URI names allowed, no SQLite-side mutex.
+  // Read-write, created when missing, URI names allowed, no SQLite-side mutex, through the
+  // guarded file layer (telemetry/sqlite_vfs.hpp).
   static std::expected<Connection, Error> open(const std::string& path);
 
   Connection(Connection&& other) noexcept;
@@ -34,16 +36,27 @@ class Connection {
   // Runs one or more statements separated by semicolons.
   std::expected<void, Error> execute_batch(const std::string& sql);
   std::expected<Statement, Error> prepare(std::string_view sql);
+  // For statements run again and again: prepared on first use and kept with the
+  // connection. The statement handed out is reset and its parameters cleared when it
+  // goes; one user at a time per SQL text.
+  std::expected<Statement, Error> prepare_cached(std::string_view sql);
   std::int64_t last_insert_rowid() const;
   int changes() const;
   // False in autocommit mode: no transaction is open (or a failed statement ended it).
   bool in_transaction() const;
+  // The file behind the connection was deleted, renamed or replaced since it was opened:
+  // what is written now would be lost.
+  bool has_moved() const;
+  // The database file's full path; empty for a database in memory.
+  std::string file_name() const;
   sqlite3* handle() const { return db_; }
 
  private:
   explicit Connection(sqlite3* db) : db_(db) {}
   Error last_error() const;
+  void close();
   sqlite3* db_ = nullptr;
+  std::unordered_map<std::string, sqlite3_stmt*> cached_;
 };
 
 class Statement {
@@ -77,12 +90,15 @@ class Statement {
   double column_double(int column) const;
   std::string column_text(int column) const;
   std::optional<std::string> column_optional_text(int column) const;
+  const sqlite3_stmt* handle() const { return stmt_; }
 
  private:
   friend class Connection;
-  Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+  Statement(sqlite3* db, sqlite3_stmt* stmt, bool owned = true) : db_(db), stmt_(stmt), owned_(owned) {}
+  void release();
   sqlite3* db_ = nullptr;
   sqlite3_stmt* stmt_ = nullptr;
+  bool owned_ = true;  // false for a cached statement, which the connection finalizes
 };
 
 }  // namespace vorn::bridge::sqlite

@@ -51,10 +51,10 @@ std::optional<std::vector<Reply>> replies_of(sqlite::Connection& connection, std
 
 WriteJob single_statement(std::string_view sql, std::int64_t ticket) {
   return [sql, ticket](sqlite::Connection& connection) {
-    auto statement = connection.prepare(sql);
-    if (!statement) return false;
+    auto statement = connection.prepare_cached(sql);
+    if (!statement) return WriteOutcome(std::unexpected(statement.error().message));
     statement->bind(1, ticket);
-    return statement->run().has_value();
+    return outcome_of(statement->run());
   };
 }
 
@@ -145,11 +145,11 @@ std::optional<std::string> my_tickets_json(sqlite::Connection& connection, std::
 WriteJob reply_write(std::int64_t ticket, std::string author, std::string message, std::string created_at) {
   return [ticket, author = std::move(author), message = std::move(message),
           created_at = std::move(created_at)](sqlite::Connection& connection) {
-    auto statement = connection.prepare(
+    auto statement = connection.prepare_cached(
         "INSERT INTO feedback_replies (feedback_id, author, message, created_at) VALUES (?1,?2,?3,?4)");
-    if (!statement) return false;
+    if (!statement) return WriteOutcome(std::unexpected(statement.error().message));
     statement->bind(1, ticket).bind(2, author).bind(3, message).bind(4, created_at);
-    return statement->run().has_value();
+    return outcome_of(statement->run());
   };
 }
 
@@ -162,9 +162,9 @@ WriteJob delete_write(std::int64_t ticket) {
     // Each statement on its own: a failure of the first does not keep the second from running.
     auto replies = single_statement("DELETE FROM feedback_replies WHERE feedback_id = ?1", ticket);
     auto ticket_row = single_statement("DELETE FROM feedback WHERE id = ?1", ticket);
-    const bool replies_deleted = replies(connection);
-    const bool ticket_deleted = ticket_row(connection);
-    return replies_deleted && ticket_deleted;
+    const auto replies_deleted = replies(connection);
+    const auto ticket_deleted = ticket_row(connection);
+    return replies_deleted ? ticket_deleted : replies_deleted;
   };
 }
 

@@ -1,11 +1,14 @@
 #include "telemetry/write_queue.hpp"
 
 #include <algorithm>
+#include <map>
 
 #include <boost/asio/async_result.hpp>
 #include <boost/asio/associated_executor.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/use_awaitable.hpp>
+
+#include "app/log.hpp"
 
 namespace vorn::bridge {
 namespace {
@@ -14,30 +17,42 @@ namespace asio = boost::asio;
 
 // Long enough to share a disk sync among many reports, short enough to keep the lock brief.
 constexpr std::size_t max_batch = 512;
+// A failure that lasts is logged again after this long.
+constexpr auto failure_log_interval = std::chrono::seconds(10);
 
-bool begin(sqlite::Connection& connection) { return connection.execute_batch("BEGIN IMMEDIATE").has_value(); }
+WriteOutcome begin(sqlite::Connection& connection) { return outcome_of(connection.execute_batch("BEGIN IMMEDIATE")); }
+
+WriteOutcome failed(std::string_view what, const std::string& why) {
+  return std::unexpected(std::string(what) + ": " + why);
+}
 
 }  // namespace
 
-std::vector<bool> write_batch(sqlite::Connection& connection, std::vector<WriteJob*> jobs) {
-  std::vector<bool> results(jobs.size(), false);
-  if (!begin(connection)) return results;
+std::vector<WriteOutcome> write_batch(sqlite::Connection& connection, std::vector<WriteJob*> jobs) {
+  std::vector<WriteOutcome> results(jobs.size());
+  if (auto begun = begin(connection); !begun) {
+    results.assign(jobs.size(), failed("BEGIN", begun.error()));
+    return results;
+  }
   std::size_t first_in_transaction = 0;
   for (std::size_t i = 0; i < jobs.size(); ++i) {
-    const bool ok = (*jobs[i])(connection);
-    if (connection.in_transaction()) {
-      results[i] = ok;
-      continue;
-    }
+    results[i] = (*jobs[i])(connection);
+    if (connection.in_transaction()) continue;
     // SQLite rolled the whole transaction back: what came before is lost as well.
+    const auto lost = failed("rolled back", results[i] ? "transaction ended" : results[i].error());
     std::fill(results.begin() + static_cast<std::ptrdiff_t>(first_in_transaction),
-              results.begin() + static_cast<std::ptrdiff_t>(i) + 1, false);
+              results.begin() + static_cast<std::ptrdiff_t>(i) + 1, lost);
     first_in_transaction = i + 1;
-    if (!begin(connection)) return results.assign(jobs.size(), false), results;
+    if (auto begun = begin(connection); !begun) {
+      std::fill(results.begin() + static_cast<std::ptrdiff_t>(first_in_transaction), results.end(),
+                failed("BEGIN", begun.error()));
+      return results;
+    }
   }
-  if (!connection.execute_batch("COMMIT")) {
+  if (auto committed = outcome_of(connection.execute_batch("COMMIT")); !committed) {
     (void)connection.execute_batch("ROLLBACK");
-    std::fill(results.begin() + static_cast<std::ptrdiff_t>(first_in_transaction), results.end(), false);
+    std::fill(results.begin() + static_cast<std::ptrdiff_t>(first_in_transaction), results.end(),
+              failed("COMMIT", committed.error()));
   }
   return results;
 }
@@ -84,10 +99,39 @@ void WriteQueue::drain() {
     std::vector<WriteJob*> jobs;
     jobs.reserve(batch.size());
     for (auto& pending : batch) jobs.push_back(&pending.job);
-    const auto results = db_->with_connection([&](sqlite::Connection& connection) {
-      return write_batch(connection, std::move(jobs));
-    });
-    for (std::size_t i = 0; i < batch.size(); ++i) batch[i].done(results[i]);
+    const auto results = write(std::move(jobs));
+    report_failures(results);
+    for (std::size_t i = 0; i < batch.size(); ++i) batch[i].done(results[i].has_value());
+  }
+}
+
+// A database file that was deleted or replaced still takes writes, into a file nobody will
+// see again: refuse them rather than acknowledge reports that are lost.
+std::vector<WriteOutcome> WriteQueue::write(std::vector<WriteJob*> jobs) {
+  return db_->with_connection([&](sqlite::Connection& connection) {
+    if (auto problem = storage_problem(connection)) {
+      return std::vector<WriteOutcome>(jobs.size(), std::unexpected(*problem));
+    }
+    return write_batch(connection, std::move(jobs));
+  });
+}
+
+void WriteQueue::report_failures(const std::vector<WriteOutcome>& outcomes) {
+  std::map<std::string, std::size_t> reasons;
+  for (const auto& outcome : outcomes) {
+    if (!outcome) ++reasons[outcome.error()];
+  }
+  const auto now = std::chrono::steady_clock::now();
+  for (const auto& [reason, count] : reasons) {
+    if (reason == last_failure_ && now - last_failure_logged_ < failure_log_interval) {
+      failures_not_logged_ += count;
+      continue;
+    }
+    const auto total = count + (reason == last_failure_ ? failures_not_logged_ : 0);
+    err("[telemetry] ❌ {} write(s) not stored: {}", total, reason);
+    last_failure_ = reason;
+    last_failure_logged_ = now;
+    failures_not_logged_ = 0;
   }
 }
 

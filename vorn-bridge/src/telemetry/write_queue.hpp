@@ -3,9 +3,12 @@
 // per report. A request is answered only after the transaction holding its write committed.
 #pragma once
 
+#include <chrono>
+#include <expected>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include <boost/asio/awaitable.hpp>
@@ -15,13 +18,22 @@
 
 namespace vorn::bridge {
 
-// Runs the statements of one request; false when one of them failed.
-using WriteJob = std::move_only_function<bool(sqlite::Connection&)>;
+// What became of a write: nothing, or the database's error text.
+using WriteOutcome = std::expected<void, std::string>;
+
+// Runs the statements of one request.
+using WriteJob = std::move_only_function<WriteOutcome(sqlite::Connection&)>;
+
+// The outcome of one statement a job ran.
+inline WriteOutcome outcome_of(const std::expected<void, sqlite::Error>& ran) {
+  if (ran) return {};
+  return std::unexpected(ran.error().message);
+}
 
 // Writes a batch of jobs in as few transactions as possible. A job whose failure ends the
 // transaction (a full disk, a lost lock) fails the jobs written before it in that
 // transaction too, and a new one is opened for the rest. Exposed for tests.
-std::vector<bool> write_batch(sqlite::Connection& connection, std::vector<WriteJob*> jobs);
+std::vector<WriteOutcome> write_batch(sqlite::Connection& connection, std::vector<WriteJob*> jobs);
 
 class WriteQueue : public std::enable_shared_from_this<WriteQueue> {
  public:
@@ -29,7 +41,7 @@ class WriteQueue : public std::enable_shared_from_this<WriteQueue> {
       : db_(std::move(db)), pool_(pool) {}
 
   // True once the job succeeded and its transaction committed; false means nothing can be
-  // promised about the data (the client should send it again).
+  // promised about the data (the client should send it again). Failures are logged.
   boost::asio::awaitable<bool> submit(WriteJob job);
 
  private:
@@ -39,12 +51,20 @@ class WriteQueue : public std::enable_shared_from_this<WriteQueue> {
   };
   void enqueue(Pending pending);
   void drain();
+  std::vector<WriteOutcome> write(std::vector<WriteJob*> jobs);
+  void report_failures(const std::vector<WriteOutcome>& outcomes);
 
   std::shared_ptr<TelemetryDb> db_;
   boost::asio::thread_pool& pool_;
   std::mutex mutex_;
   std::vector<Pending> pending_;
   bool draining_ = false;
+
+  // Touched by the one drain that runs at a time. A failure that goes on (a full disk)
+  // is logged again only when its text changes or after a while, with a count.
+  std::string last_failure_;
+  std::chrono::steady_clock::time_point last_failure_logged_;
+  std::size_t failures_not_logged_ = 0;
 };
 
 }  // namespace vorn::bridge

@@ -93,11 +93,24 @@ BridgeResponse execute_request(const BridgeRequest& request, const EventSender& 
   return std::visit(RequestHandlers{events}, request);
 }
 
-bool is_instant(const BridgeRequest& request) {
-  return std::holds_alternative<request::Ping>(request) ||
-         std::holds_alternative<request::Version>(request) ||
-         std::holds_alternative<request::UnwatchDir>(request) ||
-         std::holds_alternative<request::ApiCall>(request);
+RequestWork request_work(const BridgeRequest& request) {
+  if (std::holds_alternative<request::Ping>(request) || std::holds_alternative<request::Version>(request) ||
+      std::holds_alternative<request::UnwatchDir>(request) || std::holds_alternative<request::ApiCall>(request)) {
+    return RequestWork::instant;
+  }
+  if (std::holds_alternative<request::CodegenExport>(request) ||
+      std::holds_alternative<request::EnsureAndroidDebugKeystore>(request) ||
+      std::holds_alternative<request::DetectAdb>(request) || std::holds_alternative<request::KillProcess>(request)) {
+    return RequestWork::slow;
+  }
+  return RequestWork::local;
+}
+
+BridgeResponse refuse_request(const ParsedRequest& parsed) {
+  BridgeResponse answer = response::Error{fmt::format(
+      "{}: the bridge is busy with other exports and tool runs, try again later", type_name(parsed.request))};
+  out("[Bridge:{}] → {}", parsed.tag, answer_summary(answer));
+  return answer;
 }
 
 std::variant<ParsedRequest, BridgeResponse> begin_request(std::string_view text) {

@@ -16,7 +16,7 @@ namespace vorn::bridge {
 motor::BridgeResponse handle_request(std::string_view text, const EventSender& events);
 
 // The two halves of handle_request, so that the server can run cheap requests
-// where they arrive and move file and process work to the blocking pool.
+// where they arrive and move file and process work to the fast pool (slow tools to their lane).
 struct ParsedRequest {
   std::uint32_t tag = 0;
   motor::BridgeRequest request;
@@ -26,8 +26,15 @@ std::variant<ParsedRequest, motor::BridgeResponse> begin_request(std::string_vie
 // Executes and logs the "→" line.
 motor::BridgeResponse finish_request(const ParsedRequest& parsed, const EventSender& events);
 
-// Requests answered at once, without touching the disk or starting a process.
-bool is_instant(const motor::BridgeRequest& request);
+// Where a request's work runs: at once where it arrives (no disk, no process), on the
+// fast pool (local files, starting a job or a program), or on the tools lane (work that
+// waits for a program or takes long: exports, keytool, adb, kill).
+enum class RequestWork { instant, local, slow };
+RequestWork request_work(const motor::BridgeRequest& request);
+
+// The Error answer for a request that was not run because the tools lane is full; logs
+// the "→" line as finish_request would.
+motor::BridgeResponse refuse_request(const ParsedRequest& parsed);
 
 // As execute_request, with any exception a handler lets out turned into an Error answer.
 motor::BridgeResponse execute_guarded(const motor::BridgeRequest& request, const EventSender& events);

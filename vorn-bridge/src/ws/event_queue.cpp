@@ -1,16 +1,44 @@
 #include "ws/event_queue.hpp"
 
+#include <variant>
+
 namespace vorn::bridge {
+namespace {
+
+// What an event weighs in the queue: its texts, plus a little for the rest.
+std::size_t event_bytes(const motor::BridgeResponse& event) {
+  constexpr std::size_t overhead = 64;
+  if (const auto* output = std::get_if<motor::response::BuildOutput>(&event)) {
+    return overhead + output->stdout_text.size() + output->stderr_text.size();
+  }
+  if (const auto* changed = std::get_if<motor::response::FileChanged>(&event)) return overhead + changed->path.size();
+  if (const auto* error = std::get_if<motor::response::Error>(&event)) return overhead + error->message.size();
+  return overhead;
+}
+
+}  // namespace
+
+bool EventQueue::wait_for_room(std::unique_lock<std::mutex>& lock) {
+  // An event larger than the whole bound still goes in once the queue is below it.
+  room_.wait(lock, [&] { return closed_ || bytes_ < max_bytes_; });
+  return !closed_;
+}
+
+void EventQueue::push(motor::BridgeResponse event) {
+  const auto bytes = event_bytes(event);
+  items_.push_back(Item{next_sequence_++, bytes, std::move(event)});
+  bytes_ += bytes;
+}
 
 bool EventQueue::send(motor::BridgeResponse event) {
   std::function<void()> notify;
   {
-    const std::lock_guard lock(mutex_);
-    if (closed_) return false;
+    std::unique_lock lock(mutex_);
+    if (!wait_for_room(lock)) return false;
     // The connection drains the queue until it finds it empty, so only the first event
     // after that needs to wake it: a flood of lines costs one wake-up per batch.
     if (items_.empty()) notify = notify_;
-    items_.push_back(std::move(event));
+    push(std::move(event));
   }
   if (notify) notify();
   return true;
@@ -19,11 +47,11 @@ bool EventQueue::send(motor::BridgeResponse event) {
 bool EventQueue::send_all(std::vector<motor::BridgeResponse> events) {
   std::function<void()> notify;
   {
-    const std::lock_guard lock(mutex_);
-    if (closed_) return false;
-    if (events.empty()) return true;
+    std::unique_lock lock(mutex_);
+    if (events.empty()) return !closed_;
+    if (!wait_for_room(lock)) return false;
     if (items_.empty()) notify = notify_;
-    for (auto& event : events) items_.push_back(std::move(event));
+    for (auto& event : events) push(std::move(event));
   }
   if (notify) notify();
   return true;
@@ -39,24 +67,42 @@ void EventQueue::set_notify(std::function<void()> notify) {
   notify_ = std::move(notify);
 }
 
-std::optional<motor::BridgeResponse> EventQueue::try_pop() {
+std::uint64_t EventQueue::next_sequence() const {
   const std::lock_guard lock(mutex_);
-  if (items_.empty()) return std::nullopt;
-  auto item = std::move(items_.front());
-  items_.pop_front();
-  return item;
+  return next_sequence_;
 }
 
-bool EventQueue::has_items() const {
+std::optional<motor::BridgeResponse> EventQueue::try_pop_before(std::uint64_t limit) {
+  std::optional<motor::BridgeResponse> event;
+  bool made_room = false;
+  {
+    const std::lock_guard lock(mutex_);
+    if (items_.empty() || items_.front().sequence >= limit) return std::nullopt;
+    auto& item = items_.front();
+    const bool was_full = bytes_ >= max_bytes_;
+    bytes_ -= item.bytes;
+    event = std::move(item.event);
+    items_.pop_front();
+    made_room = was_full && bytes_ < max_bytes_;
+  }
+  if (made_room) room_.notify_all();
+  return event;
+}
+
+bool EventQueue::has_items_before(std::uint64_t limit) const {
   const std::lock_guard lock(mutex_);
-  return !items_.empty();
+  return !items_.empty() && items_.front().sequence < limit;
 }
 
 void EventQueue::close() {
-  const std::lock_guard lock(mutex_);
-  closed_ = true;
-  items_.clear();
-  notify_ = nullptr;
+  {
+    const std::lock_guard lock(mutex_);
+    closed_ = true;
+    items_.clear();
+    bytes_ = 0;
+    notify_ = nullptr;
+  }
+  room_.notify_all();
 }
 
 }  // namespace vorn::bridge

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include <boost/asio/awaitable.hpp>
-#include <boost/asio/thread_pool.hpp>
 
 #include "api/proxy.hpp"
+#include "app/work_pools.hpp"
 #include "host/address.hpp"
 #include "http/access_policy.hpp"
 
@@ -15,7 +15,7 @@ namespace vorn::bridge {
 struct WsServerContext {
   std::shared_ptr<ApiProxy> proxy;
   AccessPolicy policy;
-  boost::asio::thread_pool* blocking = nullptr;  // file and process work
+  WorkPools* pools = nullptr;  // file requests (fast); exports, adb, keytool, kill (slow)
 };
 
 // Binds, then accepts forever; ends only with a bind error or a lasting accept error

@@ -1,6 +1,7 @@
 #include "ws/session.hpp"
 
 #include <deque>
+#include <expected>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include "api/result.hpp"
+#include "app/blocking.hpp"
 #include "app/log.hpp"
 #include "ws/dispatch.hpp"
 #include "ws/event_queue.hpp"
@@ -37,8 +39,26 @@ using Timer = asio::basic_waitable_timer<std::chrono::steady_clock,
 
 // A WriteFile of a large asset arrives as base64 in one message.
 constexpr std::uint64_t max_message_bytes = 512ull * 1024 * 1024;
-// Small frames are parsed where they arrive; large ones on the blocking pool.
+// Small frames are parsed where they arrive; large ones on the fast pool.
 constexpr std::size_t inline_parse_bytes = 64 * 1024;
+// Answers waiting to be sent beyond this: the connection's requests are not read until the
+// peer has taken enough of them (a client that sends requests and never reads would
+// otherwise grow the bridge without limit).
+constexpr std::size_t max_unsent_answer_bytes = 8 * 1024 * 1024;
+// ApiCalls the editor has not taken beyond this are refused (the HTTP caller gets 503).
+constexpr std::size_t max_unsent_api_call_bytes = 8 * 1024 * 1024;
+
+// The three sources of outgoing frames, served in turn so that none starves.
+enum class Source { answer, event, api_call };
+
+Source next_after(Source source) {
+  switch (source) {
+    case Source::answer: return Source::event;
+    case Source::event: return Source::api_call;
+    case Source::api_call: break;
+  }
+  return Source::answer;
+}
 
 // A reverse proxy on this host is a loopback peer; the client it forwards is not.
 template <class Request>
@@ -55,6 +75,7 @@ class WsSession : public std::enable_shared_from_this<WsSession>, public ApiCall
         peer_text_(to_string(peer)),
         context_(std::move(context)),
         wake_(ws_.get_executor()),
+        room_(ws_.get_executor()),
         events_(std::make_shared<EventQueue>()) {}
 
   void start() {
@@ -62,24 +83,44 @@ class WsSession : public std::enable_shared_from_this<WsSession>, public ApiCall
                    asio::detached);
   }
 
-  bool send_api_call(motor::request::ApiCall call) override {
+  std::expected<void, std::string> send_api_call(motor::request::ApiCall call) override {
+    auto frame = motor::to_json(motor::BridgeRequest{std::move(call)});
     {
       const std::lock_guard lock(mutex_);
-      if (closed_) return false;
-      api_calls_.push_back(motor::to_json(motor::BridgeRequest{std::move(call)}));
+      if (closed_) return std::unexpected(std::string("WebSocket send: channel closed"));
+      if (api_call_bytes_ >= max_unsent_api_call_bytes) {
+        return std::unexpected(fmt::format("WebSocket send: the editor has not taken {} bytes of earlier calls",
+                                           api_call_bytes_));
+      }
+      api_call_bytes_ += frame.size();
+      api_calls_.push_back(std::move(frame));
     }
     notify_writer();
-    return true;
+    return {};
   }
 
  private:
+  struct Outgoing {
+    std::string frame;
+    Source source;
+  };
+  struct QueuedAnswer {
+    std::string frame;
+    std::uint64_t events_from;  // events numbered from here on wait until this answer is sent
+  };
+
   Task<void> run();
   Task<bool> handshake();
   Task<void> reader();
   Task<void> writer();
   Task<std::string> answer(std::string_view text);
-  std::optional<std::string> next_frame(bool& is_event);
-  Task<bool> write_frame(const std::string& frame, bool is_event);
+  Task<std::string> run_request(ParsedRequest& parsed);
+  void queue_answer(std::string frame, std::uint64_t events_from);
+  Task<void> wait_for_room();
+  std::optional<Outgoing> next_frame();
+  std::optional<Outgoing> take_from(Source source);
+  std::uint64_t events_allowed_before() const;
+  Task<bool> write_frame(const Outgoing& outgoing);
   bool has_pending_frames();
   void notify_writer();
   void shut();
@@ -92,16 +133,22 @@ class WsSession : public std::enable_shared_from_this<WsSession>, public ApiCall
   std::string peer_text_;
   std::shared_ptr<WsServerContext> context_;
   Timer wake_;  // the writer sleeps on it; cancel() wakes it
+  Timer room_;  // the reader sleeps on it while too many answers are unsent
   EventSender events_;
 
   // Touched only on the connection's strand.
-  std::deque<std::string> answers_;
-  bool hold_events_ = false;  // a request is running: its answer goes before its job's events
+  std::deque<QueuedAnswer> answers_;
+  std::size_t unsent_answer_bytes_ = 0;  // queued answers and the one being written
+  // While a request runs, the events sent from this number on may be its job's: they
+  // wait for its answer.
+  std::optional<std::uint64_t> running_events_from_;
+  Source next_source_ = Source::answer;
   bool stopping_ = false;
   bool writing_ = false;  // a frame is being sent (by the reader or the writer)
 
   std::mutex mutex_;  // ApiCalls arrive from HTTP threads
   std::deque<std::string> api_calls_;
+  std::size_t api_call_bytes_ = 0;
   bool closed_ = false;
 };
 
@@ -210,97 +257,150 @@ Task<void> WsSession::reader() {
       context_->proxy->handle_response(result->request_id, std::move(result->data));
       continue;
     }
-    hold_events_ = true;
+    const auto events_from = events_->next_sequence();
+    running_events_from_ = events_from;
     auto frame = co_await answer(text);
-    hold_events_ = false;
-    if (writing_ || !answers_.empty()) {
-      answers_.push_back(std::move(frame));
-      wake_.cancel();
+    running_events_from_.reset();
+    if (writing_ || has_pending_frames()) {
+      queue_answer(std::move(frame), events_from);
+      co_await wait_for_room();
+      if (stopping_) co_return;
       continue;
     }
-    // The writer is idle: send the answer from here, which saves waking it per request.
-    if (!co_await write_frame(frame, false)) co_return;
+    // Nothing else waits and the writer is idle: send the answer from here, which saves
+    // waking the writer for every request.
+    unsent_answer_bytes_ += frame.size();
+    const Outgoing outgoing{std::move(frame), Source::answer};  // named: see app/blocking.hpp
+    if (!co_await write_frame(outgoing)) co_return;
     if (has_pending_frames()) wake_.cancel();
   }
 }
 
-// Handles one request and returns its serialised answer. Cheap requests run here;
-// anything that may touch the disk or start a process runs on the blocking pool.
-Task<std::string> WsSession::answer(std::string_view text) {
-  auto run_rest = [this](std::variant<ParsedRequest, motor::BridgeResponse> begun) {
-    if (auto* parsed = std::get_if<ParsedRequest>(&begun)) {
-      return motor::to_json(finish_request(*parsed, events_));
-    }
-    return motor::to_json(std::get<motor::BridgeResponse>(begun));
-  };
-  if (text.size() <= inline_parse_bytes) {
-    auto begun = begin_request(text);
-    const auto* parsed = std::get_if<ParsedRequest>(&begun);
-    if (parsed == nullptr || is_instant(parsed->request)) co_return run_rest(std::move(begun));
-    co_return co_await asio::co_spawn(
-        *context_->blocking,
-        [&]() -> asio::awaitable<std::string> { co_return run_rest(std::move(begun)); },
-        use_task);
-  }
-  co_return co_await asio::co_spawn(
-      *context_->blocking,
-      [&]() -> asio::awaitable<std::string> { co_return run_rest(begin_request(text)); },
-      use_task);
+void WsSession::queue_answer(std::string frame, std::uint64_t events_from) {
+  unsent_answer_bytes_ += frame.size();
+  answers_.push_back(QueuedAnswer{std::move(frame), events_from});
+  wake_.cancel();
 }
 
-std::optional<std::string> WsSession::next_frame(bool& is_event) {
-  is_event = false;
-  if (!answers_.empty()) {
-    auto frame = std::move(answers_.front());
-    answers_.pop_front();
-    return frame;
+// Backpressure: while the peer leaves too many answers unread, its next request is not read.
+Task<void> WsSession::wait_for_room() {
+  while (!stopping_ && unsent_answer_bytes_ > max_unsent_answer_bytes) {
+    room_.expires_at(Timer::time_point::max());
+    co_await room_.async_wait(as_tuple);
   }
-  if (!hold_events_) {
-    if (auto event = events_->try_pop()) {
+}
+
+// Handles one request and returns its serialised answer. Cheap requests run here;
+// anything that touches the disk or starts a process runs on the fast pool, and what
+// waits for a program or takes long on the tools lane, which may refuse it when full.
+Task<std::string> WsSession::answer(std::string_view text) {
+  auto parse = [text] { return begin_request(text); };
+  std::variant<ParsedRequest, motor::BridgeResponse> begun;
+  if (text.size() <= inline_parse_bytes) {
+    begun = parse();
+  } else {
+    begun = co_await run_blocking<WsExecutor>(context_->pools->fast, parse);
+  }
+  if (auto* invalid = std::get_if<motor::BridgeResponse>(&begun)) co_return motor::to_json(*invalid);
+  co_return co_await run_request(std::get<ParsedRequest>(begun));
+}
+
+Task<std::string> WsSession::run_request(ParsedRequest& parsed) {
+  auto finish = [this, &parsed] { return motor::to_json(finish_request(parsed, events_)); };
+  switch (request_work(parsed.request)) {
+    case RequestWork::instant:
+      co_return finish();
+    case RequestWork::local:
+      co_return co_await run_blocking<WsExecutor>(context_->pools->fast, finish);
+    case RequestWork::slow:
+      break;
+  }
+  auto done = co_await run_slow<WsExecutor>(context_->pools->tools, finish);
+  if (!done) co_return motor::to_json(refuse_request(parsed));
+  co_return std::move(*done);
+}
+
+// Events may go once no answer sent before them is still waiting: the answer of a request
+// goes before the events of the job it started.
+std::uint64_t WsSession::events_allowed_before() const {
+  if (!answers_.empty()) return answers_.front().events_from;
+  return running_events_from_.value_or(EventQueue::no_limit);
+}
+
+std::optional<WsSession::Outgoing> WsSession::take_from(Source source) {
+  switch (source) {
+    case Source::answer: {
+      if (answers_.empty()) return std::nullopt;
+      auto frame = std::move(answers_.front().frame);
+      answers_.pop_front();
+      return Outgoing{std::move(frame), Source::answer};
+    }
+    case Source::event: {
+      auto event = events_->try_pop_before(events_allowed_before());
+      if (!event) return std::nullopt;
       out("[Bridge:watch] → {}", event_summary(*event));
-      is_event = true;
-      return motor::to_json(*event);
+      return Outgoing{motor::to_json(*event), Source::event};
+    }
+    case Source::api_call: {
+      const std::lock_guard lock(mutex_);
+      if (api_calls_.empty()) return std::nullopt;
+      auto frame = std::move(api_calls_.front());
+      api_calls_.pop_front();
+      api_call_bytes_ -= frame.size();
+      return Outgoing{std::move(frame), Source::api_call};
     }
   }
-  const std::lock_guard lock(mutex_);
-  if (api_calls_.empty()) return std::nullopt;
-  auto frame = std::move(api_calls_.front());
-  api_calls_.pop_front();
-  return frame;
+  return std::nullopt;
+}
+
+// The sources take turns: after a frame from one, the next that has something goes first.
+std::optional<WsSession::Outgoing> WsSession::next_frame() {
+  auto source = next_source_;
+  for (int tried = 0; tried < 3; ++tried, source = next_after(source)) {
+    if (auto outgoing = take_from(source)) {
+      next_source_ = next_after(source);
+      return outgoing;
+    }
+  }
+  return std::nullopt;
 }
 
 Task<void> WsSession::writer() {
   while (!stopping_) {
-    bool is_event = false;
-    auto frame = writing_ ? std::nullopt : next_frame(is_event);
-    if (!frame) {
+    auto outgoing = writing_ ? std::nullopt : next_frame();
+    if (!outgoing) {
       wake_.expires_at(Timer::time_point::max());
       co_await wake_.async_wait(as_tuple);
       continue;
     }
-    co_await write_frame(*frame, is_event);
+    co_await write_frame(*outgoing);
   }
 }
 
 // One frame at a time, from either coroutine; a failed send ends the connection.
-Task<bool> WsSession::write_frame(const std::string& frame, bool is_event) {
+Task<bool> WsSession::write_frame(const Outgoing& outgoing) {
   writing_ = true;
   ws_.text(true);
-  auto [error, bytes] = co_await ws_.async_write(asio::buffer(frame), as_tuple);
+  auto [error, bytes] = co_await ws_.async_write(asio::buffer(outgoing.frame), as_tuple);
   (void)bytes;
   writing_ = false;
+  if (outgoing.source == Source::answer) {
+    unsent_answer_bytes_ -= outgoing.frame.size();
+    if (unsent_answer_bytes_ <= max_unsent_answer_bytes) room_.cancel();
+  }
   if (!error) co_return true;
-  if (is_event) err("[Bridge:watch] ⚠️ WS send failed");
+  if (outgoing.source == Source::event) err("[Bridge:watch] ⚠️ WS send failed");
   stopping_ = true;
   beast::error_code ignored;
   ws_.next_layer().close(ignored);
   wake_.cancel();
+  room_.cancel();
   co_return false;
 }
 
 bool WsSession::has_pending_frames() {
   if (!answers_.empty()) return true;
-  if (!hold_events_ && events_->has_items()) return true;
+  if (events_->has_items_before(events_allowed_before())) return true;
   const std::lock_guard lock(mutex_);
   return !api_calls_.empty();
 }
@@ -313,6 +413,8 @@ void WsSession::abort() {
   stopping_ = true;
   beast::error_code ignored;
   ws_.next_layer().close(ignored);
+  wake_.cancel();
+  room_.cancel();
 }
 
 void WsSession::shut() {
@@ -321,9 +423,11 @@ void WsSession::shut() {
     const std::lock_guard lock(mutex_);
     closed_ = true;
     api_calls_.clear();
+    api_call_bytes_ = 0;
   }
   events_->close();  // background jobs of this connection stop at their next check
   wake_.cancel();
+  room_.cancel();
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ constexpr std::string_view three_entities = R"((entities: [
 // binary it makes).
 struct LoneBinary {
   LoneBinary() {
-    fs::copy_file(VORN_BRIDGE_EXE, path);
+    fs::copy_file(bridge_executable(), path);
     fs::permissions(path, fs::perms::owner_exec, fs::perm_options::add);
   }
   TempDir dir;
@@ -147,7 +147,7 @@ TEST(CodegenExportAsBuilt, FindsTheDebugPluginBesideTheBinary) {
                                 {"vorn_debug_path", ""}};
   const auto answer = json::parse(client.request(json::serialize(request), 30s)).as_object();
   EXPECT_EQ(answer.at("type"), "BuildOutput") << json::serialize(answer);
-  const fs::path beside_exe = fs::canonical(VORN_BRIDGE_EXE).parent_path() / "vendor" / "vorn-debug";
+  const fs::path beside_exe = fs::canonical(bridge_executable()).parent_path() / "vendor" / "vorn-debug";
   EXPECT_TRUE(bridge.process().out().wait_for("[Codegen] vorn-debug found: " + beside_exe.string(), 5s));
   EXPECT_TRUE(fs::is_regular_file(dir.path() / "game/vendor/vorn-debug/src/lib.rs"));
   EXPECT_TRUE(fs::is_regular_file(dir.path() / "game/vendor/vorn-debug/link/src/protocol.rs"));

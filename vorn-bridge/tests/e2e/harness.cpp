@@ -67,6 +67,15 @@ std::vector<std::string> LineLog::lines() const {
   return lines_;
 }
 
+std::size_t LineLog::count(std::string_view needle) const {
+  const std::lock_guard lock(mutex_);
+  std::size_t found = 0;
+  for (const auto& line : lines_) {
+    if (line.find(needle) != std::string::npos) ++found;
+  }
+  return found;
+}
+
 std::string LineLog::text() const {
   const std::lock_guard lock(mutex_);
   std::string joined;
@@ -205,12 +214,20 @@ void Process::kill_now() {
 
 RunResult run_bridge_to_end(const std::vector<std::string>& args, const std::filesystem::path& cwd,
                             std::chrono::milliseconds timeout) {
-  Process process(VORN_BRIDGE_EXE, ProcessOptions{args, cwd, {}, {}});
+  Process process(bridge_executable(), ProcessOptions{args, cwd, {}, {}});
   const auto status = process.wait(timeout);
   // Let the readers drain what the child printed before it ended.
   process.out().wait_for("\x01never", 2s);
   process.err().wait_for("\x01never", 2s);
   return RunResult{status.value_or(-1), process.out().text(), process.err().text()};
+}
+
+const std::string& bridge_executable() {
+  static const std::string path = [] {
+    const char* chosen = std::getenv("VORN_BRIDGE_EXE");
+    return std::string(chosen != nullptr && *chosen != '\0' ? chosen : VORN_BRIDGE_EXE);
+  }();
+  return path;
 }
 
 bool wait_for_listener(unsigned short port, std::chrono::milliseconds timeout) {
@@ -228,7 +245,7 @@ bool wait_for_listener(unsigned short port, std::chrono::milliseconds timeout) {
 
 Bridge::Bridge() : Bridge(Options{}) {}
 
-Bridge::Bridge(Options options, const std::filesystem::path& executable) {
+Bridge::Bridge(Options options, const std::filesystem::path& executable) : cwd_(options.cwd.value_or(dir_.path())) {
   // Another process may take a "free" port before the bridge binds it: retry then.
   for (int attempt = 0; attempt < 5; ++attempt) {
     ws_port_ = free_port();
@@ -237,8 +254,8 @@ Bridge::Bridge(Options options, const std::filesystem::path& executable) {
     std::vector<std::string> args{"--port", std::to_string(ws_port_), "--http-port",
                                   std::to_string(http_port_)};
     args.insert(args.end(), options.extra_args.begin(), options.extra_args.end());
-    process_ = std::make_unique<Process>(executable.empty() ? VORN_BRIDGE_EXE : executable.string(),
-                                         ProcessOptions{args, dir_.path(), options.env, options.unset_env});
+    process_ = std::make_unique<Process>(executable.empty() ? bridge_executable() : executable.string(),
+                                         ProcessOptions{args, cwd_, options.env, options.unset_env});
     if (process_->out().wait_for("Open http://", 20s) &&
         process_->out().wait_for("listening on ws://", 10s) && wait_for_listener(http_port_, 10s)) {
       return;
@@ -263,8 +280,21 @@ boost::system::error_code WsClient::run_for(Start&& start, std::chrono::millisec
   return *result;
 }
 
-WsClient::WsClient(unsigned short port, const Headers& headers, std::string host) : ws_(io_) {
+WsClient::WsClient(unsigned short port, const Headers& headers, std::string host)
+    : WsClient(port, headers, std::move(host), 0) {}
+
+std::unique_ptr<WsClient> WsClient::with_receive_buffer(unsigned short port, int bytes) {
+  return std::unique_ptr<WsClient>(new WsClient(port, {}, "127.0.0.1", bytes));
+}
+
+WsClient::WsClient(unsigned short port, const Headers& headers, std::string host, int receive_buffer) : ws_(io_) {
   const asio::ip::tcp::endpoint endpoint(asio::ip::make_address(host), port);
+  if (receive_buffer > 0) {
+    // Set before connecting, so that the window announced to the bridge stays small.
+    auto& socket = beast::get_lowest_layer(ws_).socket();
+    socket.open(endpoint.protocol());
+    socket.set_option(asio::socket_base::receive_buffer_size(receive_buffer));
+  }
   if (auto ec = run_for([&](auto done) { beast::get_lowest_layer(ws_).async_connect(endpoint, done); },
                         5s)) {
     throw std::runtime_error("connect: " + ec.message());

@@ -26,6 +26,10 @@ namespace vorn::e2e {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+// The vorn-bridge binary the tests run: the one built beside them, or another build named by
+// the VORN_BRIDGE_EXE environment variable (the thread-sanitizer run uses that).
+const std::string& bridge_executable();
+
 // A fresh directory under the system's temporary folder, removed with its content.
 class TempDir {
  public:
@@ -51,6 +55,7 @@ class LineLog {
   void close();
   std::vector<std::string> lines() const;
   std::string text() const;  // all lines joined with "\n"
+  std::size_t count(std::string_view needle) const;  // lines containing `needle`
   // Waits until a line containing `needle` arrives; returns it.
   std::optional<std::string> wait_for(std::string_view needle, std::chrono::milliseconds timeout);
 
@@ -109,6 +114,7 @@ class Bridge {
     std::vector<std::string> extra_args;
     std::map<std::string, std::string> env;
     std::vector<std::string> unset_env;
+    std::optional<std::filesystem::path> cwd = std::nullopt;  // a temporary folder of its own by default
   };
   Bridge();
   // `executable`: the binary to run; empty for the one the build made.
@@ -116,11 +122,12 @@ class Bridge {
 
   unsigned short ws_port() const { return ws_port_; }
   unsigned short http_port() const { return http_port_; }
-  const std::filesystem::path& cwd() const { return dir_.path(); }
+  const std::filesystem::path& cwd() const { return cwd_; }
   Process& process() { return *process_; }
 
  private:
   TempDir dir_;
+  std::filesystem::path cwd_;
   unsigned short ws_port_ = 0;
   unsigned short http_port_ = 0;
   std::unique_ptr<Process> process_;
@@ -132,6 +139,10 @@ class WsClient {
   using Headers = std::map<std::string, std::string>;
   // Connects and completes the handshake; throws on failure.
   WsClient(unsigned short port, const Headers& headers = {}, std::string host = "127.0.0.1");
+  // A client whose socket takes in at most about `bytes` before it is read: a client that
+  // stops reading then holds the bridge back at once, not after the kernel has buffered
+  // megabytes on its behalf.
+  static std::unique_ptr<WsClient> with_receive_buffer(unsigned short port, int bytes);
   ~WsClient();
 
   void send_text(std::string_view text);
@@ -147,6 +158,7 @@ class WsClient {
   void drop();
 
  private:
+  WsClient(unsigned short port, const Headers& headers, std::string host, int receive_buffer);
   template <typename Start>
   boost::system::error_code run_for(Start&& start, std::chrono::milliseconds timeout);
 

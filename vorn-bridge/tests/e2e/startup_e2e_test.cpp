@@ -49,7 +49,7 @@ TEST(Startup, BannerLinesInOrder) {
 TEST(Startup, MachineIdentityIsKeptAcrossRuns) {
   TempDir dir;
   std::ofstream(dir.path() / ".vorn_machine_uuid") << "abc\n";
-  Process process(VORN_BRIDGE_EXE, {ports_args(free_port(), free_port()), dir.path(), {}, {}});
+  Process process(bridge_executable(), {ports_args(free_port(), free_port()), dir.path(), {}, {}});
   ASSERT_TRUE(process.out().wait_for("Open http://", 10s));
   EXPECT_TRUE(process.out().wait_for("Machine UUID: abc", 1s));
   EXPECT_EQ(process.out().text().find("New machine UUID"), std::string::npos);

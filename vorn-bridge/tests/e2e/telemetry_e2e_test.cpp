@@ -1,8 +1,12 @@
 // The telemetry service through the real binary: reports stored and read back from the
 // database, geo-IP and tile servers faked on loopback, mail through a fake docker.
+#include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <regex>
@@ -14,6 +18,7 @@
 #include "http_client.hpp"
 #include "recording_server.hpp"
 #include "telemetry/sqlite.hpp"
+#include "tools_support.hpp"
 
 namespace vorn::e2e {
 namespace {
@@ -628,9 +633,163 @@ TEST_F(Telemetry, WritesThatCannotCommitAnswerUnavailable) {
   const auto reply = post("/telemetry/usage", R"({"uuid":"m1"})");
   EXPECT_EQ(reply.status, 503);
   EXPECT_EQ(reply.body, "{\"error\":\"storage unavailable\"}");
+  // The log says why, in SQLite's words.
+  EXPECT_TRUE(bridge_->process().err().wait_for("[telemetry] ❌ 1 write(s) not stored: BEGIN: database is locked", 5s));
   ASSERT_TRUE(holder->execute_batch("ROLLBACK"));
   EXPECT_EQ(post("/telemetry/usage", R"({"uuid":"m1"})").body, ok);
   EXPECT_EQ(sql("SELECT COUNT(*) FROM usage")[0][0], "1");
+}
+
+// Writes to a file under `dir` until its file system has no room left.
+void fill_disk(const fs::path& dir) {
+  std::ofstream filler(dir / "filler", std::ios::binary);
+  const std::string block(1024, 'f');
+  while (filler.write(block.data(), block.size())) {
+  }
+}
+
+// The file system under a running bridge changes: its database is deleted or replaced, its
+// log is deleted, its disk fills up. Reports are then refused with 503 and a log line (never
+// acknowledged into a file nobody will read), and the bridge goes on serving.
+TEST(TelemetryStorage, LostOrFullStorageRefusesReports) {
+  struct Case {
+    std::string name;
+    std::function<bool(const fs::path& dir)> arrange;  // false: cannot be arranged here
+    std::function<void(const fs::path& dir)> break_storage;
+    std::string logged;
+    std::function<void(const fs::path& dir)> repair;  // then reports are stored again
+  };
+  const auto db_file = [](const fs::path& dir) { return dir / "vorn_telemetry.db"; };
+  const std::vector<Case> cases = {
+      {"database deleted", nullptr, [&](const fs::path& dir) { fs::remove(db_file(dir)); },
+       "the database file was deleted or replaced", nullptr},
+      {"database replaced",
+       nullptr,
+       [&](const fs::path& dir) {
+         fs::copy_file(db_file(dir), dir / "copy.db");
+         fs::rename(dir / "copy.db", db_file(dir));
+       },
+       "the database file was deleted or replaced", nullptr},
+      {"log deleted", nullptr, [&](const fs::path& dir) { fs::remove(dir / "vorn_telemetry.db-wal"); },
+       "vorn_telemetry.db-wal was deleted", nullptr},
+      {"disk full",
+       [](const fs::path& dir) {
+         // A small file system of its own: needs the right to mount one.
+         return ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=1m") == 0;
+       },
+       fill_disk, "database or disk is full", [](const fs::path& dir) { fs::remove(dir / "filler"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir scratch;
+    const auto dir = scratch.path() / "run";
+    fs::create_directories(dir);
+    if (c.arrange && !c.arrange(dir)) {
+      std::cout << "[  SKIPPED ] " << c.name << ": cannot mount a small file system here\n";
+      continue;
+    }
+    {
+      Bridge bridge({{}, {}, {}, dir});
+      const auto port = bridge.http_port();
+      ASSERT_EQ(http_request(port, "POST", "/telemetry/usage", R"({"uuid":"before"})").body, ok);
+      c.break_storage(dir);
+      // Large enough to need new pages in the log, small enough for the field's cap.
+      const std::string errors(60 * 1024, 'e');
+      const auto refused =
+          http_request(port, "POST", "/telemetry/usage", R"({"uuid":"after","errors":")" + errors + "\"}");
+      EXPECT_EQ(refused.status, 503);
+      EXPECT_EQ(refused.body, "{\"error\":\"storage unavailable\"}");
+      EXPECT_TRUE(bridge.process().err().wait_for(c.logged, 5s));
+      EXPECT_EQ(http_get(port, "/telemetry/health").body, "ok");
+      if (c.repair) {
+        c.repair(dir);
+        EXPECT_EQ(http_request(port, "POST", "/telemetry/usage", R"({"uuid":"again"})").body, ok);
+      }
+      EXPECT_FALSE(bridge.process().wait(0ms)) << "the bridge ended";
+    }
+    if (c.arrange) ::umount2(dir.c_str(), MNT_DETACH);
+  }
+}
+
+// A file system of a few MiB whose blocks (1 KiB) are smaller than a memory page, on a loop
+// device mounted at `dir`. Needs the right to mount, loop devices and mkfs.ext4.
+class SmallExt4 {
+ public:
+  explicit SmallExt4(const fs::path& dir) : dir_(dir), image_(dir.string() + ".img") {
+    std::ofstream(image_).close();
+    fs::resize_file(image_, 4 * 1024 * 1024);
+    mounted_ = run("mkfs.ext4 -q -F -b 1024 '" + image_.string() + "'") &&
+               run("mount -o loop '" + image_.string() + "' '" + dir_.string() + "'");
+  }
+  ~SmallExt4() {
+    // Lazily, in case a process still holds a file there; the loop device goes with it.
+    if (mounted_) run("umount -l '" + dir_.string() + "'");
+  }
+  SmallExt4(const SmallExt4&) = delete;
+  SmallExt4& operator=(const SmallExt4&) = delete;
+  bool mounted() const { return mounted_; }
+  // Only while no process holds a file there open for writing.
+  bool remount_read_only() { return run("mount -o remount,ro '" + dir_.string() + "'"); }
+
+ private:
+  static bool run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+  fs::path dir_;
+  fs::path image_;
+  bool mounted_ = false;
+};
+
+// A bridge starts again over the database, log and WAL index that a killed one left, on a
+// disk that has meanwhile filled up or turned read-only. It must say why it cannot use the
+// database and end, or start and refuse reports with a log line; never die by a signal.
+// SQLite maps the WAL index (the -shm file) into memory and grows it by writing one byte per
+// memory page: with smaller disk blocks the rest of each page is a hole, and on a full disk
+// the first store into it used to kill the bridge with SIGBUS.
+TEST(TelemetryStorage, StartingOnAFullOrReadOnlyDiskIsReportedNotACrash) {
+  struct Case {
+    std::string name;
+    std::function<bool(SmallExt4& disk, const fs::path& dir)> break_storage;  // false: cannot here
+    std::string logged;
+  };
+  const std::vector<Case> cases = {
+      {"disk full", [](SmallExt4&, const fs::path& dir) { return fill_disk(dir), true; }, "database or disk is full"},
+      {"read-only", [](SmallExt4& disk, const fs::path&) { return disk.remount_read_only(); },
+       "attempt to write a readonly database"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir scratch;
+    const auto dir = scratch.path() / "run";
+    fs::create_directories(dir);
+    SmallExt4 disk(dir);
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small ext4 file system here";
+    {
+      Bridge first({{}, {}, {}, dir});
+      ASSERT_EQ(http_request(first.http_port(), "POST", "/telemetry/usage", R"({"uuid":"before"})").body, ok);
+    }
+    ASSERT_TRUE(fs::exists(dir / "vorn_telemetry.db-shm"));
+    ASSERT_TRUE(c.break_storage(disk, dir));
+
+    const auto http_port = free_port();
+    Process again(bridge_executable(),
+                  {{"--port", std::to_string(free_port()), "--http-port", std::to_string(http_port)}, dir, {}, {}});
+    bool started = false;
+    ASSERT_TRUE(eventually(
+        [&] {
+          started = again.out().wait_for("Open http://", 0ms).has_value();
+          return started || again.wait(0ms).has_value();
+        },
+        20s));
+    if (started) {
+      ASSERT_TRUE(wait_for_listener(http_port, 10s));
+      const auto refused = http_request(http_port, "POST", "/telemetry/usage", R"({"uuid":"after"})");
+      EXPECT_EQ(refused.status, 503);
+      EXPECT_EQ(refused.body, "{\"error\":\"storage unavailable\"}");
+      EXPECT_FALSE(again.wait(0ms)) << "the bridge ended";
+    } else {
+      EXPECT_EQ(again.wait(0ms).value_or(-1), 1) << again.err().text();
+    }
+    EXPECT_TRUE(again.err().wait_for(c.logged, 5s)) << again.err().text();
+  }
 }
 
 }  // namespace

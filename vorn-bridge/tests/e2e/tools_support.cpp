@@ -71,6 +71,17 @@ bool process_gone(pid_t pid, std::chrono::milliseconds timeout) {
   return eventually([&] { return !std::filesystem::exists(proc); }, timeout);
 }
 
+int open_sockets(pid_t pid) {
+  int sockets = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path("/proc") / std::to_string(pid) / "fd", error)) {
+    std::error_code link_error;
+    const auto target = std::filesystem::read_symlink(entry.path(), link_error);
+    if (!link_error && target.string().starts_with("socket:")) ++sockets;
+  }
+  return sockets;
+}
+
 int thread_count(pid_t pid) {
   std::ifstream status(std::filesystem::path("/proc") / std::to_string(pid) / "status");
   std::string line;

@@ -52,4 +52,27 @@ bool eventually(Condition condition, std::chrono::milliseconds timeout) {
   return true;
 }
 
+// Polls `value` until it has stayed the same for `quiet` (or the time is up), and returns
+// it: how far something got once it has stopped moving.
+template <typename Value>
+auto settled(Value value, std::chrono::milliseconds quiet, std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  auto last = value();
+  auto since = Clock::now();
+  while (Clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    auto now = value();
+    if (now != last) {
+      last = now;
+      since = Clock::now();
+    } else if (Clock::now() - since >= quiet) {
+      break;
+    }
+  }
+  return last;
+}
+
+// The sockets the process holds open.
+int open_sockets(pid_t pid);
+
 }  // namespace vorn::e2e

@@ -124,7 +124,9 @@ TEST_F(Watching, TwoWatchesReportEveryChangeTwice) {
 TEST_F(Watching, JobEndsSoonAfterItsConnectionAndOthersGoOn) {
   const pid_t pid = bridge_->process().pid();
   WsClient other(bridge_->ws_port());
-  const int before = thread_count(pid);
+  // Jobs of connections that earlier tests closed end within their next check (a second):
+  // count once they have.
+  const int before = settled([&] { return thread_count(pid); }, 1500ms, 20s);
   {
     WsClient client(bridge_->ws_port());
     EXPECT_EQ(call(client, request::WatchDir{dir_.path().string()}), BridgeResponse(response::Ok{}));
