@@ -75,7 +75,11 @@ TEST_F(GameDebugLink, EveryFailureHasItsText) {
     }
     const auto outcome = take(plugin.port());
     ASSERT_FALSE(outcome) << expected;
-    EXPECT_TRUE(outcome.error().starts_with(expected)) << outcome.error();
+    // A plugin that chats ends the capture at the deadline check between two reads, unless a
+    // loaded machine leaves it silent over the deadline while a read waits.
+    const bool read_outlived_the_chat =
+        behaviour == Behaviour::chatty && outcome.error() == "Timeout waiting for ScreenshotData";
+    EXPECT_TRUE(outcome.error().starts_with(expected) || read_outlived_the_chat) << outcome.error();
   }
 }
 

@@ -159,10 +159,10 @@ TEST_F(Android, SignedApkBuildPassesSecretsThroughTheEnvironmentOnly) {
   EXPECT_EQ(read_file(fs::path(root) / "Cargo.toml"),
             "[package]\nname = \"game\"\n\n[dependencies]\nbevy = \"0.18\"\n");
   EXPECT_TRUE(bridge_->process().err().wait_for("[Bridge] cargo apk finished — success: true", 2s));
-  const auto logs = all_logs();
-  EXPECT_EQ(logs.find("s3cret"), std::string::npos);
-  EXPECT_NE(logs.find("[Bridge:watch] → BuildOutput(finished=false, success=None, stderr=🔑 Signing configured"),
-            std::string::npos);
+  // The bridge's output is read on a thread of its own: the line may not have been read yet.
+  EXPECT_TRUE(bridge_->process().out().wait_for(
+      "[Bridge:watch] → BuildOutput(finished=false, success=None, stderr=🔑 Signing configured", 2s));
+  EXPECT_EQ(all_logs().find("s3cret"), std::string::npos);
 
   // A malformed request that carries a password does not show it either.
   const auto answer = client_->request(

@@ -145,7 +145,10 @@ def _const_body(lines, start):
     constants are built from); `None` otherwise."""
     end = _body_end(lines, start)
     text = " ".join(l.strip() for l in lines[start : end + 1])
-    open_at = text.index("{", len(_signature(lines, start).replace("\n", " ")) - 1)
+    signature = " ".join(l.strip() for l in _signature(lines, start).split("\n")).rstrip().rstrip("{").rstrip()
+    open_at = text.find("{", min(len(signature), len(text) - 1))
+    if open_at < 0:
+        return None
     body = text[open_at + 1 : text.rindex("}")].strip()
     if re.search(r"\b(let|if|match|loop|while|for|unsafe|assert)\b|;", body.rstrip(";")):
         return None
@@ -273,12 +276,13 @@ def trait_stubs(repo, rev, path, keep=lambda header: True, display=None):
                 while not (text.rstrip().endswith(";") or "{" in text):
                     k += 1
                     text += " " + lines[k].strip()
+                cfgs = _item_cfgs(lines, start)
                 if text.rstrip().endswith(";") and "{" not in text:
-                    items.append(f"    // {display or path}:{start + 1}\n    " + text)
+                    items.append(f"    // {display or path}:{start + 1}\n    " + cfgs + text)
                     j = k
                 else:
                     signature = " ".join(s.strip() for s in _signature(lines, j).split("\n"))
-                    items.append(f"    // {display or path}:{start + 1}\n    " + signature + " {\n        todo!()\n    }")
+                    items.append(f"    // {display or path}:{start + 1}\n    " + cfgs + signature + " {\n        todo!()\n    }")
                     j = _body_end(lines, j)
             j += 1
         out.append("\n".join([f"// {display or path}:{i + 1}", header] + items + ["}"]))
@@ -300,6 +304,13 @@ STD_NAMES = {
 }
 
 
+# Libraries the description does not have; a path through them leaves the item out.
+FOREIGN_CRATES = {
+    "gltf", "cosmic_text", "rodio", "cpal", "petgraph", "naga", "naga_oil", "taffy", "accesskit",
+    "ron", "smallvec", "tracing", "derive_more", "gilrs", "wgpu_hal", "offset_allocator",
+}
+
+
 def known_filter(known):
     """Predicate on item text: every capitalised identifier is a generic parameter (one or
     two capitals), a standard name, or a name in `known`."""
@@ -309,6 +320,10 @@ def known_filter(known):
         for owner, ident in re.findall(r"(?:\b([A-Za-z_][A-Za-z0-9_]*)::)?\b([A-Z][A-Za-z0-9_]*)\b", re.sub(r'"[^"]*"', "", text)):
             if owner and owner[0].isupper():
                 continue  # an associated item or variant of a type: `VertexFormat::Float32x4`
+            if owner in FOREIGN_CRATES:
+                if os.environ.get("STUBS_VERBOSE"):
+                    print(f"left out ({owner}::{ident}): {text[:120]}", file=sys.stderr)
+                return False
             if ident in names or re.fullmatch(r"[A-Z][A-Z0-9]?|[A-Z][A-Z0-9_]*", ident):
                 continue
             if os.environ.get("STUBS_VERBOSE"):
@@ -386,7 +401,7 @@ def type_def(repo, rev, path, name, known, display=None):
                 derives = [d for d in derives if d in STD_DERIVES or d in known]
                 if derives:
                     kept.append(f"derive({', '.join(derives)})")
-            elif re.match(r"(repr|component)\(", part):
+            elif re.match(r"(repr|component|bind_group_data)\(", part):
                 kept.append(part)
         for part in kept:
             attrs.append(f"#[cfg_attr({cond}, {part})]" if cond else f"#[{part}]")
@@ -401,10 +416,16 @@ def type_def(repo, rev, path, name, known, display=None):
         private_placeholder = False
         in_attr = 0
         pending = []  # `#[cfg]` lines waiting for the field or variant they belong to
+        from_impls = []
 
         def keep_line(text):
             kept.extend(pending + [text])
             pending.clear()
+
+        # A struct variant spread over lines is kept whole or not at all: a variant missing
+        # one of its fields would accept a literal the library refuses.
+        variant_start = None
+        variant_broken = False
 
         for line in lines[start + 1 : end]:
             s = line.strip()
@@ -419,11 +440,35 @@ def type_def(repo, rev, path, name, known, display=None):
                 continue
             if not s or s.startswith("//"):
                 continue
+            from_field = re.match(r"^([A-Za-z0-9_]+)\(#\[from\]\s*([^)]*)\),?$", s)
             s = re.sub(r"#\[[^\]]*\]\s*", "", s) if s != "#[default]" else s
-            if first.startswith("pub enum") and s != "#[default]":
+            if first.startswith("pub enum") and variant_start is not None:
+                if s.startswith("}"):
+                    if variant_broken:
+                        if os.environ.get("STUBS_VERBOSE"):
+                            print(f"left out (a field of it): {kept[variant_start].strip()}", file=sys.stderr)
+                        del kept[variant_start:]
+                    else:
+                        keep_line("    " + s)
+                    variant_start, variant_broken = None, False
+                elif filt(re.sub(r"^[A-Za-z0-9_]+\s*=?", "", s)):
+                    keep_line("    " + s)
+                else:
+                    pending.clear()
+                    variant_broken = True
+            elif first.startswith("pub enum") and s != "#[default]":
                 # A variant whose fields name undescribed types is left out.
                 if filt(re.sub(r"^[A-Za-z0-9_]+\s*=?", "", s)):
+                    if s.endswith("{"):
+                        variant_start = len(kept)
                     keep_line("    " + s)
+                    if from_field:
+                        # thiserror's `#[from]`
+                        from_impls.append(
+                            f"// thiserror `#[from]` on {name}::{from_field.group(1)}\n"
+                            f"impl From<{from_field.group(2).strip()}> for {name} {{\n"
+                            f"    fn from(source: {from_field.group(2).strip()}) -> Self {{\n        todo!()\n    }}\n}}"
+                        )
                 else:
                     pending.clear()
             elif s == "#[default]":
@@ -450,6 +495,8 @@ def type_def(repo, rev, path, name, known, display=None):
         kept.append(lines[end].strip())
         body = "\n".join(kept)
     extra = _derive_more(block, name, body)
+    if not first.rstrip().endswith(";"):
+        extra = extra + from_impls
     return "\n".join([f"// {display or path}:{start + 1}"] + attrs + [body] + extra)
 
 

@@ -121,16 +121,31 @@ impl Plugin for AssetPlugin {
     }
 }
 
-// crates/bevy_asset/src/lib.rs:552
+// crates/bevy_asset/src/lib.rs:552 (processors and sources are not described)
 pub trait AssetApp {
+    // crates/bevy_asset/src/lib.rs:554
+    fn register_asset_loader<L: AssetLoader>(&mut self, loader: L) -> &mut Self;
+    // crates/bevy_asset/src/lib.rs:569
+    fn init_asset_loader<L: AssetLoader + bevy_ecs::world::FromWorld>(&mut self) -> &mut Self;
     fn init_asset<A: Asset>(&mut self) -> &mut Self;
     fn register_asset_reflect<A>(&mut self) -> &mut Self
     where
         A: Asset + Reflect + bevy_reflect::FromReflect + bevy_reflect::GetTypeRegistration;
+    // crates/bevy_asset/src/lib.rs:587
+    fn preregister_asset_loader<L: AssetLoader>(&mut self, extensions: &[&str]) -> &mut Self;
 }
 
 // crates/bevy_asset/src/lib.rs:590
 impl AssetApp for App {
+    fn register_asset_loader<L: AssetLoader>(&mut self, loader: L) -> &mut Self {
+        todo!()
+    }
+    fn init_asset_loader<L: AssetLoader + bevy_ecs::world::FromWorld>(&mut self) -> &mut Self {
+        todo!()
+    }
+    fn preregister_asset_loader<L: AssetLoader>(&mut self, extensions: &[&str]) -> &mut Self {
+        todo!()
+    }
     fn init_asset<A: Asset>(&mut self) -> &mut Self {
         todo!()
     }
@@ -464,6 +479,37 @@ impl<A: Asset> PartialOrd<Handle<A>> for UntypedHandle {
 impl<A: Asset> From<Handle<A>> for UntypedHandle {
     // crates/bevy_asset/src/handle.rs:468
     fn from(value: Handle<A>) -> Self {
+        todo!()
+    }
+}
+// crates/bevy_asset/src/handle.rs:243
+impl<A: Asset> From<&Handle<A>> for AssetId<A> {
+    // crates/bevy_asset/src/handle.rs:245
+    fn from(value: &Handle<A>) -> Self {
+        todo!()
+    }
+}
+
+// crates/bevy_asset/src/handle.rs:250
+impl<A: Asset> From<&Handle<A>> for UntypedAssetId {
+    // crates/bevy_asset/src/handle.rs:252
+    fn from(value: &Handle<A>) -> Self {
+        todo!()
+    }
+}
+
+// crates/bevy_asset/src/handle.rs:257
+impl<A: Asset> From<&mut Handle<A>> for AssetId<A> {
+    // crates/bevy_asset/src/handle.rs:259
+    fn from(value: &mut Handle<A>) -> Self {
+        todo!()
+    }
+}
+
+// crates/bevy_asset/src/handle.rs:264
+impl<A: Asset> From<&mut Handle<A>> for UntypedAssetId {
+    // crates/bevy_asset/src/handle.rs:266
+    fn from(value: &mut Handle<A>) -> Self {
         todo!()
     }
 }
@@ -1083,7 +1129,107 @@ impl<'a> PartialEq for AssetSourceId<'a> {
             todo!()
         }
     }
+
+    use futures_io::{AsyncRead, AsyncSeek};
+
+    // crates/bevy_asset/src/io/mod.rs:87
+    pub const STACK_FUTURE_SIZE: usize = 10 * size_of::<&()>();
+
+    // crates/bevy_asset/src/io/mod.rs:89
+    pub use stackfuture::StackFuture;
+
+    // crates/bevy_asset/src/io/mod.rs:97
+    pub trait Reader: AsyncRead + Unpin + Send + Sync {
+        // crates/bevy_asset/src/io/mod.rs:104
+        fn read_to_end<'a>(
+            &'a mut self,
+            buf: &'a mut Vec<u8>,
+        ) -> StackFuture<'a, std::io::Result<usize>, STACK_FUTURE_SIZE> {
+            todo!()
+        }
+
+        // crates/bevy_asset/src/io/mod.rs:141
+        fn seekable(&mut self) -> Result<&mut dyn SeekableReader, ReaderNotSeekableError>;
+    }
+
+    // crates/bevy_asset/src/io/mod.rs:144
+    pub trait SeekableReader: Reader + AsyncSeek {}
+
+    // crates/bevy_asset/src/io/mod.rs:146
+    impl<T: Reader + AsyncSeek> SeekableReader for T {}
+
+    // crates/bevy_asset/src/io/mod.rs:153
+    #[derive(Debug, Copy, Clone)]
+    pub struct ReaderNotSeekableError;
+
+    // crates/bevy_asset/src/io/mod.rs:155
+    impl Reader for Box<dyn Reader + '_> {
+        fn read_to_end<'a>(
+            &'a mut self,
+            buf: &'a mut Vec<u8>,
+        ) -> StackFuture<'a, std::io::Result<usize>, STACK_FUTURE_SIZE> {
+            todo!()
+        }
+
+        fn seekable(&mut self) -> Result<&mut dyn SeekableReader, ReaderNotSeekableError> {
+            todo!()
+        }
+    }
 }
+
+mod loader {
+    use super::*;
+    use crate::io::Reader;
+    use bevy_ecs::error::BevyError;
+    use bevy_tasks::ConditionalSendFuture;
+    use serde::{Deserialize, Serialize};
+
+    // crates/bevy_asset/src/loader.rs:32
+    pub trait AssetLoader: TypePath + Send + Sync + 'static {
+        // crates/bevy_asset/src/loader.rs:34
+        type Asset: Asset;
+        // crates/bevy_asset/src/loader.rs:36
+        type Settings: Settings + Default + Serialize + for<'a> Deserialize<'a>;
+        // crates/bevy_asset/src/loader.rs:38
+        type Error: Into<BevyError>;
+        // crates/bevy_asset/src/loader.rs:40
+        fn load(
+            &self,
+            reader: &mut dyn Reader,
+            settings: &Self::Settings,
+            load_context: &mut LoadContext,
+        ) -> impl ConditionalSendFuture<Output = Result<Self::Asset, Self::Error>>;
+
+        // crates/bevy_asset/src/loader.rs:49
+        fn extensions(&self) -> &[&str] {
+            todo!()
+        }
+    }
+
+    // crates/bevy_asset/src/loader.rs:321 (its fields are the loader's state)
+    pub struct LoadContext<'a> {
+        _private: PhantomData<&'a AssetServer>,
+    }
+
+    impl<'a> LoadContext<'a> {
+        // crates/bevy_asset/src/loader.rs:422
+        pub fn add_labeled_asset<A: Asset>(&mut self, label: String, asset: A) -> Handle<A> {
+            todo!()
+        }
+
+        // crates/bevy_asset/src/loader.rs:487
+        pub fn path(&self) -> &AssetPath<'static> {
+            todo!()
+        }
+
+        // crates/bevy_asset/src/loader.rs:585
+        pub fn load<'b, A: Asset>(&mut self, path: impl Into<AssetPath<'b>>) -> Handle<A> {
+            todo!()
+        }
+    }
+}
+// crates/bevy_asset/src/lib.rs:198
+pub use loader::*;
 
 
 mod server {

@@ -20,7 +20,8 @@ use bevy_image::Image;
 use bevy_math::{Affine3A, Mat4, Ray3d, Rect, URect, UVec2, Vec2, Vec3, Vec3A, Vec4, Dir3, Mat3A};
 use bevy_reflect::Reflect;
 use bevy_transform::components::GlobalTransform;
-use wgpu_types::TextureUsages;
+use bevy_window::WindowRef;
+use wgpu_types::{BlendState, TextureUsages};
 
 
 mod camera {
@@ -99,6 +100,7 @@ pub struct Camera {
 #[derive(Debug, Clone, Copy, Reflect)]
 pub enum CameraOutputMode {
     Write {
+    blend_state: Option<BlendState>,
     clear_color: ClearColorConfig,
     },
     Skip,
@@ -107,6 +109,7 @@ pub enum CameraOutputMode {
 // crates/bevy_camera/src/camera.rs:813
 #[derive(Component, Debug, Clone, Reflect)]
 pub enum RenderTarget {
+    Window(WindowRef),
     Image(ImageRenderTarget),
     TextureView(ManualTextureViewHandle),
     None {
@@ -114,6 +117,11 @@ pub enum RenderTarget {
     },
 }
 // `derive_more` conversions of the definition above
+impl From<WindowRef> for RenderTarget {
+    fn from(value: WindowRef) -> Self {
+        todo!()
+    }
+}
 impl From<ImageRenderTarget> for RenderTarget {
     fn from(value: ImageRenderTarget) -> Self {
         todo!()

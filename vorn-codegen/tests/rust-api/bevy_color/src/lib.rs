@@ -879,6 +879,34 @@ impl From<LinearRgba> for wgpu_types::Color {
         todo!()
     }
 }
+
+    // crates/bevy_color/src/linear_rgba.rs:340-412: the only colour that is a WGSL type (the
+    // layout metadata is not described).
+    #[cfg(feature = "encase")]
+    impl encase::ShaderType for LinearRgba {}
+    #[cfg(feature = "encase")]
+    impl encase::ShaderSize for LinearRgba {}
+    #[cfg(feature = "encase")]
+    impl encase::private::WriteInto for LinearRgba {
+        fn write_into<B: encase::private::BufferMut>(&self, writer: &mut encase::private::Writer<B>) {
+            todo!()
+        }
+    }
+    #[cfg(feature = "encase")]
+    impl encase::private::ReadFrom for LinearRgba {
+        fn read_from<B: encase::private::BufferRef>(&mut self, reader: &mut encase::private::Reader<B>) {
+            todo!()
+        }
+    }
+    #[cfg(feature = "encase")]
+    impl encase::private::CreateFrom for LinearRgba {
+        fn create_from<B>(reader: &mut encase::private::Reader<B>) -> Self
+        where
+            B: encase::private::BufferRef,
+        {
+            todo!()
+        }
+    }
 }
 pub use linear_rgba::*;
 

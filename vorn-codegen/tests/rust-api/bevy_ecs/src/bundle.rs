@@ -4,7 +4,12 @@ pub use bevy_ecs_macros::Bundle;
 
 use crate::component::Component;
 
-// crates/bevy_ecs/src/bundle/mod.rs:200
+// crates/bevy_ecs/src/bundle/mod.rs:195
+#[diagnostic::on_unimplemented(
+    message = "`{Self}` is not a `Bundle`",
+    label = "invalid `Bundle`",
+    note = "consider annotating `{Self}` with `#[derive(Component)]` or `#[derive(Bundle)]`"
+)]
 pub unsafe trait Bundle: DynamicBundle + Send + Sync + 'static {}
 
 // crates/bevy_ecs/src/bundle/mod.rs:242

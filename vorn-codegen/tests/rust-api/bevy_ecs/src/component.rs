@@ -2,7 +2,12 @@
 
 pub use bevy_ecs_macros::Component;
 
-// crates/bevy_ecs/src/component/mod.rs:509
+// crates/bevy_ecs/src/component/mod.rs:504
+#[diagnostic::on_unimplemented(
+    message = "`{Self}` is not a `Component`",
+    label = "invalid `Component`",
+    note = "consider annotating `{Self}` with `#[derive(Component)]`"
+)]
 pub trait Component: Send + Sync + 'static {
     // crates/bevy_ecs/src/component/mod.rs:511
     const STORAGE_TYPE: StorageType;

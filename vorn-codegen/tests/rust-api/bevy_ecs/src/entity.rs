@@ -42,3 +42,75 @@ impl ContainsEntity for Entity {
         *self
     }
 }
+
+// crates/bevy_ecs/src/entity/mod.rs:101
+pub mod hash_set {
+    use super::Entity;
+    use std::collections::HashSet;
+
+    // crates/bevy_ecs/src/entity/hash.rs: the hasher (a private stand-in here).
+    type EntityHash = core::hash::BuildHasherDefault<std::hash::DefaultHasher>;
+
+    // crates/bevy_ecs/src/entity/hash_set.rs:22 (its iterator types left out)
+    #[cfg_attr(feature = "bevy_reflect", derive(bevy_reflect::Reflect))]
+    #[derive(Debug, Clone, Default, PartialEq, Eq)]
+    pub struct EntityHashSet(pub(crate) HashSet<Entity, EntityHash>);
+
+    // crates/bevy_ecs/src/entity/hash_set.rs:27
+    impl EntityHashSet {
+        // crates/bevy_ecs/src/entity/hash_set.rs:33
+        pub const fn new() -> Self {
+            Self(HashSet::with_hasher(core::hash::BuildHasherDefault::new()))
+        }
+        // crates/bevy_ecs/src/entity/hash_set.rs:42
+        pub fn with_capacity(n: usize) -> Self {
+            todo!()
+        }
+        // crates/bevy_ecs/src/entity/hash_set.rs:47
+        pub fn len(&self) -> usize {
+            todo!()
+        }
+        // crates/bevy_ecs/src/entity/hash_set.rs:52
+        pub fn is_empty(&self) -> bool {
+            todo!()
+        }
+    }
+
+    // crates/bevy_ecs/src/entity/hash_set.rs:85 (a `HashSet<Entity, EntityHash>` there)
+    impl core::ops::Deref for EntityHashSet {
+        type Target = HashSet<Entity, EntityHash>;
+        fn deref(&self) -> &Self::Target {
+            todo!()
+        }
+    }
+
+    // crates/bevy_ecs/src/entity/hash_set.rs:93
+    impl core::ops::DerefMut for EntityHashSet {
+        fn deref_mut(&mut self) -> &mut Self::Target {
+            todo!()
+        }
+    }
+
+    // crates/bevy_ecs/src/entity/hash_set.rs:181
+    impl Extend<Entity> for EntityHashSet {
+        fn extend<T: IntoIterator<Item = Entity>>(&mut self, iter: T) {
+            todo!()
+        }
+    }
+
+    // crates/bevy_ecs/src/entity/hash_set.rs:187
+    impl<const N: usize> From<[Entity; N]> for EntityHashSet {
+        fn from(value: [Entity; N]) -> Self {
+            todo!()
+        }
+    }
+
+    // crates/bevy_ecs/src/entity/hash_set.rs:193
+    impl FromIterator<Entity> for EntityHashSet {
+        fn from_iter<I: IntoIterator<Item = Entity>>(iterable: I) -> Self {
+            todo!()
+        }
+    }
+}
+// crates/bevy_ecs/src/entity/mod.rs:104
+pub use hash_set::EntityHashSet;

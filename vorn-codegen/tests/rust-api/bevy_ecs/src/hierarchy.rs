@@ -49,6 +49,16 @@ impl Component for Children {
 impl RelationshipTarget for Children {
     const LINKED_SPAWN: bool = true;
     type Relationship = ChildOf;
+    type Collection = Vec<Entity>;
+    fn collection(&self) -> &Self::Collection {
+        todo!()
+    }
+    fn collection_mut_risky(&mut self) -> &mut Self::Collection {
+        todo!()
+    }
+    fn from_collection_risky(collection: Self::Collection) -> Self {
+        todo!()
+    }
 }
 
 // crates/bevy_ecs/src/hierarchy.rs:247

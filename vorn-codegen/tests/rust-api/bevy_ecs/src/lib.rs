@@ -43,6 +43,7 @@ pub mod prelude {
         name::{Name, NameOrEntity},
         observer::{Observer, On},
         query::{Added, AnyOf, Changed, Has, Or, QueryState, With, Without},
+        relationship::RelationshipTarget,
         resource::Resource,
         schedule::{
             common_conditions::*, ApplyDeferred, IntoScheduleConfigs, IntoSystemSet, Schedule,

@@ -9,7 +9,12 @@ use crate::resource::Resource;
 use crate::system::{Local, ReadOnlySystemParam, SystemMeta, SystemParam};
 use crate::world::{UnsafeWorldCell, World};
 
-// crates/bevy_ecs/src/message/mod.rs:96
+// crates/bevy_ecs/src/message/mod.rs:91
+#[diagnostic::on_unimplemented(
+    message = "`{Self}` is not an `Message`",
+    label = "invalid `Message`",
+    note = "consider annotating `{Self}` with `#[derive(Message)]`"
+)]
 pub trait Message: Send + Sync + 'static {}
 
 // crates/bevy_ecs/src/message/mod.rs:116

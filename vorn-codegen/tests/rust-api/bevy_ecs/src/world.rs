@@ -16,6 +16,13 @@ pub struct World {
     _private: (),
 }
 
+// crates/bevy_ecs/src/world/mod.rs:3763
+impl core::fmt::Debug for World {
+    fn fmt(&self, f: &mut core::fmt::Formatter<'_>) -> core::fmt::Result {
+        todo!()
+    }
+}
+
 // crates/bevy_ecs/src/world/mod.rs:110
 impl Default for World {
     fn default() -> Self {
@@ -140,11 +147,18 @@ impl<T: Default> FromWorld for T {
     }
 }
 
-// crates/bevy_ecs/src/world/unsafe_world_cell.rs:84
-#[derive(Copy, Clone)]
-pub struct UnsafeWorldCell<'w> {
-    _marker: PhantomData<&'w World>,
+// crates/bevy_ecs/src/world/mod.rs:14
+pub mod unsafe_world_cell {
+    use super::*;
+
+    // crates/bevy_ecs/src/world/unsafe_world_cell.rs:84
+    #[derive(Copy, Clone)]
+    pub struct UnsafeWorldCell<'w> {
+        _marker: PhantomData<&'w World>,
+    }
 }
+// crates/bevy_ecs/src/world/mod.rs:72 (a private import there)
+pub(crate) use unsafe_world_cell::UnsafeWorldCell;
 
 // crates/bevy_ecs/src/world/entity_access/entity_ref.rs:38
 #[derive(Copy, Clone)]

@@ -1,15 +1,15 @@
 // Expanded from lib.rs.in by _tools/expand.py; edit the template.
 //! `bevy_image` 0.18.1: `Image`, samplers, formats and loader settings
 //! (crates/bevy_image/src/lib.rs). Image formats exist with their Cargo features, as in Bevy.
-//! Not described: texture atlases, compressed-texture loaders.
+//! Not described: texture atlas builders, compressed-texture loaders.
 #![allow(unused_variables, clippy::all)]
 
 use std::vec::Vec;
 
 use bevy_app::{App, Plugin};
-use bevy_asset::{Asset, Handle, RenderAssetUsages};
+use bevy_asset::{Asset, AssetId, Assets, Handle, RenderAssetUsages};
 use bevy_color::Color;
-use bevy_math::{UVec2, UVec3, Vec2};
+use bevy_math::{URect, UVec2, UVec3, Vec2};
 #[cfg(feature = "bevy_reflect")]
 use bevy_reflect::Reflect;
 #[cfg(not(feature = "bevy_reflect"))]
@@ -506,6 +506,109 @@ impl Default for ImageLoaderSettings {
 }
 pub use image_loader::*;
 
+mod texture_atlas {
+    use super::*;
+    use bevy_platform::collections::HashMap;
+// crates/bevy_image/src/texture_atlas.rs:15
+pub struct TextureAtlasPlugin;
+
+// crates/bevy_image/src/texture_atlas.rs:32
+#[derive(Debug)]
+pub struct TextureAtlasSources {
+    pub texture_ids: HashMap<AssetId<Image>, usize>,
+}
+
+// crates/bevy_image/src/texture_atlas.rs:103
+#[derive(Asset, PartialEq, Eq, Debug, Clone)]
+#[cfg_attr(feature = "bevy_reflect", derive(Reflect))]
+#[cfg_attr(not(feature = "bevy_reflect"), derive(TypePath))]
+pub struct TextureAtlasLayout {
+    pub size: UVec2,
+    pub textures: Vec<URect>,
+}
+
+// crates/bevy_image/src/texture_atlas.rs:212
+#[derive(Default, Debug, Clone, PartialEq, Eq, Hash)]
+#[cfg_attr(feature = "bevy_reflect", derive(Reflect))]
+pub struct TextureAtlas {
+    pub layout: Handle<TextureAtlasLayout>,
+    pub index: usize,
+}
+// crates/bevy_image/src/texture_atlas.rs:17
+impl Plugin for TextureAtlasPlugin {
+    // crates/bevy_image/src/texture_atlas.rs:18
+    fn build(&self, app: &mut App) {
+        todo!()
+    }
+}
+
+// crates/bevy_image/src/texture_atlas.rs:37
+impl TextureAtlasSources {
+    // crates/bevy_image/src/texture_atlas.rs:39
+    pub fn texture_index(&self, texture: impl Into<AssetId<Image>>) -> Option<usize> {
+        todo!()
+    }
+    // crates/bevy_image/src/texture_atlas.rs:45
+    pub fn handle( &self, layout: Handle<TextureAtlasLayout>, texture: impl Into<AssetId<Image>>, ) -> Option<TextureAtlas> {
+        todo!()
+    }
+    // crates/bevy_image/src/texture_atlas.rs:57
+    pub fn texture_rect( &self, layout: &TextureAtlasLayout, texture: impl Into<AssetId<Image>>, ) -> Option<URect> {
+        todo!()
+    }
+}
+
+// crates/bevy_image/src/texture_atlas.rs:110
+impl TextureAtlasLayout {
+    // crates/bevy_image/src/texture_atlas.rs:112
+    pub fn new_empty(dimensions: UVec2) -> Self {
+        todo!()
+    }
+    // crates/bevy_image/src/texture_atlas.rs:132
+    pub fn from_grid( tile_size: UVec2, columns: u32, rows: u32, padding: Option<UVec2>, offset: Option<UVec2>, ) -> Self {
+        todo!()
+    }
+    // crates/bevy_image/src/texture_atlas.rs:179
+    pub fn add_texture(&mut self, rect: URect) -> usize {
+        todo!()
+    }
+    // crates/bevy_image/src/texture_atlas.rs:185
+    pub fn len(&self) -> usize {
+        todo!()
+    }
+    // crates/bevy_image/src/texture_atlas.rs:189
+    pub fn is_empty(&self) -> bool {
+        todo!()
+    }
+}
+
+// crates/bevy_image/src/texture_atlas.rs:219
+impl TextureAtlas {
+    // crates/bevy_image/src/texture_atlas.rs:221
+    pub fn texture_rect(&self, texture_atlases: &Assets<TextureAtlasLayout>) -> Option<URect> {
+        todo!()
+    }
+    // crates/bevy_image/src/texture_atlas.rs:227
+    pub fn with_index(mut self, index: usize) -> Self {
+        todo!()
+    }
+    // crates/bevy_image/src/texture_atlas.rs:233
+    pub fn with_layout(mut self, layout: Handle<TextureAtlasLayout>) -> Self {
+        todo!()
+    }
+}
+
+// crates/bevy_image/src/texture_atlas.rs:239
+impl From<Handle<TextureAtlasLayout>> for TextureAtlas {
+    // crates/bevy_image/src/texture_atlas.rs:240
+    fn from(texture_atlas: Handle<TextureAtlasLayout>) -> Self {
+        todo!()
+    }
+}
+}
+// crates/bevy_image/src/lib.rs:53
+pub use texture_atlas::*;
+
 // crates/bevy_image/src/lib.rs:56
 pub(crate) mod image_texture_conversion;
 // crates/bevy_image/src/lib.rs:57
@@ -518,7 +621,10 @@ impl Plugin for ImagePlugin {
     }
 }
 
-// crates/bevy_image/src/lib.rs:5 (texture atlases are not described)
+// crates/bevy_image/src/lib.rs:5 (the atlas builders are not described)
 pub mod prelude {
-    pub use crate::{BevyDefault as _, Image, ImageFormat, ImagePlugin, TextureError};
+    pub use crate::{
+        texture_atlas::{TextureAtlas, TextureAtlasLayout, TextureAtlasSources},
+        BevyDefault as _, Image, ImageFormat, ImagePlugin, TextureError,
+    };
 }

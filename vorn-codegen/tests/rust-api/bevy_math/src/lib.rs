@@ -2808,6 +2808,45 @@ impl TryFrom<Vec2> for AspectRatio {
 
 pub use aspect_ratio::AspectRatio;
 
+mod affine3 {
+    use super::*;
+// crates/bevy_math/src/affine3.rs:10
+pub struct Affine3 {
+    pub matrix3: Mat3,
+    pub translation: Vec3,
+}
+// crates/bevy_math/src/affine3.rs:17
+impl Affine3 {
+    // crates/bevy_math/src/affine3.rs:20
+    pub fn to_transpose(&self) -> [Vec4; 3] {
+        todo!()
+    }
+    // crates/bevy_math/src/affine3.rs:31
+    pub fn inverse_transpose_3x3(&self) -> ([Vec4; 2], f32) {
+        todo!()
+    }
+}
+
+// crates/bevy_math/src/affine3.rs:47
+impl From<&Affine3A> for Affine3 {
+    // crates/bevy_math/src/affine3.rs:48
+    fn from(affine: &Affine3A) -> Self {
+        todo!()
+    }
+}
+
+// crates/bevy_math/src/affine3.rs:56
+impl From<&Affine3> for Affine3A {
+    // crates/bevy_math/src/affine3.rs:57
+    fn from(affine3: &Affine3) -> Self {
+        todo!()
+    }
+}
+}
+
+// crates/bevy_math/src/lib.rs:51
+pub use affine3::*;
+
 mod common_traits {
 // crates/bevy_math/src/common_traits.rs:426
 pub trait StableInterpolate: Clone {

@@ -21,12 +21,12 @@ use bevy_ecs::query::{QueryFilter, ReadOnlyQueryData, QueryItem, ROQueryItem};
 use bevy_ecs::resource::Resource;
 use bevy_ecs::schedule::{Schedule, ScheduleLabel, SystemSet};
 use bevy_ecs::system::{ReadOnlySystemParam, SystemMeta, SystemParam, SystemParamItem};
-use bevy_ecs::world::{FromWorld, UnsafeWorldCell, World};
+use bevy_ecs::world::unsafe_world_cell::UnsafeWorldCell;
+use bevy_ecs::world::{FromWorld, World};
 use bevy_image::Image;
 use bevy_reflect::Reflect;
 use bevy_shader::{Shader, ShaderDefVal};
 
-pub use bevy_render_macros::{AsBindGroup, ExtractComponent, ExtractResource, RenderLabel, RenderSubGraph};
 
 
 // crates/bevy_render/src/lib.rs:100
@@ -254,13 +254,15 @@ pub mod render_resource {
     pub use bevy_mesh::VertexBufferLayout;
 
 
-    use bevy_mesh::MeshVertexBufferLayoutRef;
+    use bevy_mesh::{MeshVertexBufferLayoutRef, MissingVertexAttributeError};
     use core::num::NonZero;
     use encase::internal::WriteInto;
     use crate::renderer::RenderDevice;
 
     mod bind_group {
         use super::*;
+        // crates/bevy_render/src/render_resource/bind_group.rs:11
+        pub use bevy_render_macros::AsBindGroup;
 // crates/bevy_render/src/render_resource/bind_group.rs:33
 #[derive(Clone, Debug)]
 pub struct BindGroup {
@@ -1454,6 +1456,13 @@ pub struct SpecializedMeshPipelines<S: SpecializedMeshPipeline> {
 // crates/bevy_render/src/render_resource/pipeline_specializer.rs:256
 #[derive(Debug)]
 pub enum SpecializedMeshPipelineError {
+    MissingVertexAttribute(MissingVertexAttributeError),
+}
+// thiserror `#[from]` on SpecializedMeshPipelineError::MissingVertexAttribute
+impl From<MissingVertexAttributeError> for SpecializedMeshPipelineError {
+    fn from(source: MissingVertexAttributeError) -> Self {
+        todo!()
+    }
 }
 // crates/bevy_render/src/render_resource/pipeline_specializer.rs:53
 impl<S: SpecializedRenderPipeline> Default for SpecializedRenderPipelines<S> {

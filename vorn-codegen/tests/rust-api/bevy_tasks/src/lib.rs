@@ -62,3 +62,15 @@ macro_rules! taskpool {
 taskpool!(ComputeTaskPool);
 taskpool!(AsyncComputeTaskPool);
 taskpool!(IoTaskPool);
+
+// crates/bevy_tasks/src/lib.rs:49 (`conditional_send!`; outside WebAssembly the bound is `Send`)
+pub trait ConditionalSend: Send {}
+impl<T: Send> ConditionalSend for T {}
+
+// crates/bevy_tasks/src/lib.rs:65
+pub trait ConditionalSendFuture: Future + ConditionalSend {}
+// crates/bevy_tasks/src/lib.rs:67
+impl<T: Future + ConditionalSend> ConditionalSendFuture for T {}
+
+// crates/bevy_tasks/src/lib.rs:72
+pub type BoxedFuture<'a, T> = core::pin::Pin<Box<dyn ConditionalSendFuture<Output = T> + 'a>>;

@@ -389,6 +389,27 @@ impl Mul<Vec3> for GlobalTransform {
     }
 }
 
+    // crates/bevy_transform/src/components/global_transform.rs:208-210 (`impl_local_axis!`)
+    impl GlobalTransform {
+        pub fn right(&self) -> Dir3 {
+            todo!()
+        }
+        pub fn left(&self) -> Dir3 {
+            todo!()
+        }
+        pub fn up(&self) -> Dir3 {
+            todo!()
+        }
+        pub fn down(&self) -> Dir3 {
+            todo!()
+        }
+        pub fn back(&self) -> Dir3 {
+            todo!()
+        }
+        pub fn forward(&self) -> Dir3 {
+            todo!()
+        }
+    }
 }
 
 pub mod traits {

@@ -18,6 +18,38 @@ macro_rules! bitflags {
         $(#[$outer])*
         $vis struct $Name($T);
 
+        $crate::__bitflags_impl! { $Name: $T { $( $(#[$inner])* const $Flag = $value; )* } }
+
+        $crate::bitflags! { $($rest)* }
+    };
+    // src/lib.rs: `impl Flags: T { ... }` declares the flags of a struct defined elsewhere.
+    (
+        impl $Name:ident: $T:ty {
+            $(
+                $(#[$inner:meta])*
+                const $Flag:tt = $value:expr;
+            )*
+        }
+        $($rest:tt)*
+    ) => {
+        $crate::__bitflags_impl! { $Name: $T { $( $(#[$inner])* const $Flag = $value; )* } }
+
+        $crate::bitflags! { $($rest)* }
+    };
+    () => {};
+}
+
+#[doc(hidden)]
+#[macro_export]
+macro_rules! __bitflags_impl {
+    (
+        $Name:ident: $T:ty {
+            $(
+                $(#[$inner:meta])*
+                const $Flag:tt = $value:expr;
+            )*
+        }
+    ) => {
         #[allow(dead_code, non_upper_case_globals)]
         impl $Name {
             $( $crate::__bitflags_const!{ $(#[$inner])* $Flag = $value; } )*
@@ -71,10 +103,7 @@ macro_rules! bitflags {
         impl ::core::iter::FromIterator<$Name> for $Name {
             fn from_iter<I: ::core::iter::IntoIterator<Item = $Name>>(iter: I) -> Self { let _ = iter; todo!() }
         }
-
-        $crate::bitflags! { $($rest)* }
     };
-    () => {};
 }
 
 #[doc(hidden)]

@@ -12,7 +12,7 @@
     not(target_os = "redox"),
     not(feature = "x11"),
     not(feature = "wayland"),
-    // The harness's second pass sets this to check the game past this error.
+    // Set by build.rs for the harness's continued check.
     not(vorn_rust_api_continue),
 ))]
 compile_error!("Please select a feature to build for unix: `x11`, `wayland`");

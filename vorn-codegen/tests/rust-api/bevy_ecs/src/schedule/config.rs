@@ -50,6 +50,10 @@ pub enum ScheduleConfigs<T: Schedulable> {
 }
 
 // crates/bevy_ecs/src/schedule/config.rs:314
+#[diagnostic::on_unimplemented(
+    message = "`{Self}` does not describe a valid system configuration",
+    label = "invalid system configuration"
+)]
 pub trait IntoScheduleConfigs<T: Schedulable<Metadata = GraphInfo, GroupMetadata = Chain>, Marker>: Sized {
     fn into_configs(self) -> ScheduleConfigs<T>;
 
