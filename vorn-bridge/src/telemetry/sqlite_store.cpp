@@ -61,7 +61,6 @@ WriteOutcome failed(std::string_view what, const std::string& why) {
   return std::unexpected(std::string(what) + ": " + why);
 }
 
-
 constexpr const char* pragmas = "PRAGMA journal_mode=WAL; PRAGMA busy_timeout=5000;";
 // The database file is read through read(), never mapped: a mapped file that shrinks or
 // cannot be backed (a full or failing disk) kills the process with SIGBUS instead of
