@@ -1,4 +1,4 @@
-#include "telemetry/db.hpp"
+#include "telemetry/sqlite_store.hpp"
 
 #include <unistd.h>
 
@@ -23,7 +23,7 @@ class TelemetryDbTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
   std::string path() const { return (dir_ / "vorn_telemetry.db").string(); }
 
-  static std::vector<std::string> column_names(TelemetryDb& db, const std::string& table) {
+  static std::vector<std::string> column_names(SqliteTelemetryDb& db, const std::string& table) {
     return db.with_connection([&](sqlite::Connection& connection) {
       std::vector<std::string> names;
       auto statement = connection.prepare("SELECT name FROM pragma_table_info(?1) ORDER BY cid");
@@ -36,7 +36,7 @@ class TelemetryDbTest : public ::testing::Test {
 };
 
 TEST_F(TelemetryDbTest, FreshFileGetsTheWholeSchema) {
-  auto db = try_open_db(path());
+  auto db = try_open_sqlite_db(path());
   ASSERT_TRUE(db.has_value()) << db.error();
   using Names = std::vector<std::string>;
   EXPECT_EQ(column_names(**db, "machines"),
@@ -87,7 +87,7 @@ TEST_F(TelemetryDbTest, OlderFileIsUpgradedAndReopeningChangesNothing) {
         "INSERT INTO feedback (category, description, created_at) VALUES ('bug', 'kept', 't');"));
   }
   for (int round = 0; round < 2; ++round) {
-    auto db = try_open_db(path());
+    auto db = try_open_sqlite_db(path());
     ASSERT_TRUE(db.has_value()) << db.error();
     EXPECT_EQ(column_names(**db, "feedback").back(), "archived");
     (*db)->with_connection([](sqlite::Connection& connection) {
@@ -102,12 +102,12 @@ TEST_F(TelemetryDbTest, OlderFileIsUpgradedAndReopeningChangesNothing) {
 
 TEST_F(TelemetryDbTest, UnusableFilesGiveTheFatalMessages) {
   std::ofstream(path()) << std::string(4096, 'x');  // not a database
-  auto garbage = try_open_db(path());
+  auto garbage = try_open_sqlite_db(path());
   ASSERT_FALSE(garbage.has_value());
   EXPECT_EQ(garbage.error(), "SQLite telemetry " + path() + ": file is not a database");
 
   const auto missing_dir = (dir_ / "missing" / "db").string();
-  auto unopenable = try_open_db(missing_dir);
+  auto unopenable = try_open_sqlite_db(missing_dir);
   ASSERT_FALSE(unopenable.has_value());
   EXPECT_EQ(unopenable.error(), "SQLite telemetry " + missing_dir + ": unable to open database file");
 }

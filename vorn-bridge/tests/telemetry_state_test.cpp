@@ -7,7 +7,7 @@
 
 #include "process/run_with_input.hpp"
 #include "telemetry/admin_access.hpp"
-#include "telemetry/db.hpp"
+#include "telemetry/sqlite_store.hpp"
 #include "telemetry/geoip.hpp"
 #include "telemetry/payloads.hpp"
 #include "telemetry/tiles.hpp"
@@ -187,7 +187,7 @@ TEST(TelemetryAdmin, AccessRule) {
 class BatchedWrites : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto opened = try_open_db(":memory:");
+    auto opened = try_open_sqlite_db(":memory:");
     ASSERT_TRUE(opened);
     db_ = *opened;
   }
@@ -195,7 +195,10 @@ class BatchedWrites : public ::testing::Test {
   std::vector<std::string> write(std::vector<WriteJob>& jobs) {
     std::vector<WriteJob*> pointers;
     for (auto& job : jobs) pointers.push_back(&job);
-    const auto outcomes = db_->with_connection([&](sqlite::Connection& c) { return write_batch(c, pointers); });
+    const auto outcomes = db_->with_connection([&](sqlite::Connection& c) {
+      SqliteSession session(c);
+      return write_batch(session, pointers);
+    });
     std::vector<std::string> texts;
     for (const auto& outcome : outcomes) texts.push_back(outcome ? "ok" : outcome.error());
     return texts;
@@ -207,11 +210,11 @@ class BatchedWrites : public ::testing::Test {
       return statement->column_int(0);
     });
   }
-  std::shared_ptr<TelemetryDb> db_;
+  std::shared_ptr<SqliteTelemetryDb> db_;
 };
 
 WriteJob insert_reply(std::string message) {
-  return [message](sqlite::Connection& c) {
+  return [message](store::Connection& c) {
     auto statement = c.prepare_cached(
         "INSERT INTO feedback_replies (feedback_id, author, message, created_at) VALUES (1,'a',?1,'t')");
     statement->bind(1, message);
@@ -222,7 +225,7 @@ WriteJob insert_reply(std::string message) {
 TEST_F(BatchedWrites, FailedJobsFailAloneUnlessTheTransactionIsLost) {
   std::vector<WriteJob> jobs;
   jobs.push_back(insert_reply("one"));
-  jobs.push_back([](sqlite::Connection& c) { return outcome_of(c.execute_batch("INSERT INTO nowhere VALUES (1)")); });
+  jobs.push_back([](store::Connection& c) { return outcome_of(c.execute("INSERT INTO nowhere VALUES (1)")); });
   jobs.push_back(insert_reply("two"));
   // SQLite's own text says why.
   EXPECT_EQ(write(jobs), (std::vector<std::string>{"ok", "no such table: nowhere", "ok"}));
@@ -231,7 +234,7 @@ TEST_F(BatchedWrites, FailedJobsFailAloneUnlessTheTransactionIsLost) {
   // A job that ends the transaction takes the jobs before it down; later ones are kept.
   std::vector<WriteJob> lost;
   lost.push_back(insert_reply("three"));
-  lost.push_back([](sqlite::Connection& c) { return outcome_of(c.execute_batch("ROLLBACK")); });
+  lost.push_back([](store::Connection& c) { return outcome_of(c.execute("ROLLBACK")); });
   lost.push_back(insert_reply("four"));
   EXPECT_EQ(write(lost),
             (std::vector<std::string>{"rolled back: transaction ended", "rolled back: transaction ended", "ok"}));

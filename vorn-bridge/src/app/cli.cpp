@@ -7,6 +7,8 @@
 
 #include <vorn/motor/bridge_protocol.hpp>
 
+#include "telemetry/db.hpp"
+
 namespace vorn::bridge {
 namespace {
 
@@ -26,6 +28,16 @@ constexpr std::string_view remote_help_long_tail =
 constexpr std::string_view web_dir_help =
     "Dossier contenant les fichiers web (index.html, .wasm, .js). Par défaut : vorn-editor-web/web/ "
     "relatif au CWD";
+
+constexpr std::string_view telemetry_db_help =
+    "Base de télémétrie : un fichier SQLite (créé s'il manque) ou une URI PostgreSQL "
+    "postgresql://USER@HOTE:PORT/BASE (ou postgres://…) ; le mot de passe se met plutôt dans "
+    "~/.pgpass ou PGPASSWORD";
+
+constexpr std::string_view copy_help =
+    "Copie un fichier SQLite de télémétrie dans une base PostgreSQL (les quatre tables, avec leurs "
+    "ids, et les séquences avancées), puis s'arrête. Refuse une base cible qui contient déjà de la "
+    "télémétrie, sauf avec --replace";
 
 // "-h" shows the short help texts, "--help" the long ones.
 int print_help(CLI::App& app, CLI::Option& remote, bool long_form) {
@@ -60,6 +72,22 @@ CliOutcome parse_cli(int argc, const char* const* argv) {
                  "Origine de navigateur acceptée en plus des origines loopback "
                  "(ex. http://devbox.lan:9801) ; répétable")
       ->type_name("ORIGIN");
+  app.add_option("--telemetry-db", cli.telemetry_db, std::string(telemetry_db_help))->type_name("DB");
+
+  TelemetryCopyCli copy;
+  auto* copy_command = app.add_subcommand("copy-telemetry", std::string(copy_help));
+  copy_command->add_option("SQLITE_FILE", copy.sqlite_file, "Fichier SQLite source (lu sans être modifié)")
+      ->required()
+      ->check(CLI::ExistingFile);
+  copy_command->add_option("POSTGRES_URI", copy.postgres_uri, "Base PostgreSQL cible (postgresql://…)")
+      ->required()
+      ->check(CLI::Validator(
+          [](const std::string& uri) {
+            return is_postgres_uri(uri) ? std::string() : std::string("expected a postgresql:// or postgres:// URI");
+          },
+          "URI"));
+  copy_command->add_flag("--replace", copy.replace,
+                         "Vide d'abord les tables de télémétrie de la base cible si elles ne sont pas vides");
 
   try {
     app.parse(argc, argv);
@@ -75,6 +103,7 @@ CliOutcome parse_cli(int argc, const char* const* argv) {
               << std::flush;
     return CliExit{2};
   }
+  if (copy_command->parsed()) return copy;
   if (web_dir_option->count() > 0) cli.web_dir = web_dir;
   return cli;
 }

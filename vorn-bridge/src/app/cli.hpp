@@ -17,6 +17,15 @@ struct Cli {
   bool dangerously_allow_remote = false;
   // Browser origins accepted besides loopback ones (exact "scheme://host[:port]").
   std::vector<std::string> allow_origins;
+  // A SQLite file, or a postgresql:// / postgres:// URI.
+  std::string telemetry_db = "vorn_telemetry.db";
+};
+
+// `vorn-bridge copy-telemetry SQLITE_FILE POSTGRES_URI [--replace]`.
+struct TelemetryCopyCli {
+  std::string sqlite_file;
+  std::string postgres_uri;
+  bool replace = false;  // empty a target that already holds telemetry
 };
 
 // What parsing decided: run with a Cli, or exit at once with a status (help,
@@ -24,7 +33,7 @@ struct Cli {
 struct CliExit {
   int status = 0;
 };
-using CliOutcome = std::variant<Cli, CliExit>;
+using CliOutcome = std::variant<Cli, CliExit, TelemetryCopyCli>;
 
 CliOutcome parse_cli(int argc, const char* const* argv);
 

@@ -24,6 +24,7 @@
 #include "host/port_check.hpp"
 #include "host/public_ip.hpp"
 #include "http/server.hpp"
+#include "telemetry/copy_to_postgres.hpp"
 #include "telemetry/db.hpp"
 #include "ws/server.hpp"
 
@@ -96,6 +97,9 @@ void raise_open_file_limit() {
 int run_bridge(int argc, const char* const* argv) {
   auto parsed = parse_cli(argc, argv);
   if (auto* exit = std::get_if<CliExit>(&parsed)) return exit->status;
+  if (auto* copy = std::get_if<TelemetryCopyCli>(&parsed)) {
+    return run_telemetry_copy(copy->sqlite_file, copy->postgres_uri, copy->replace);
+  }
   const Cli cli = std::get<Cli>(std::move(parsed));
 
   const auto ws_address = parse_socket_address(fmt::format("{}:{}", cli.bind, cli.port));
@@ -125,9 +129,9 @@ int run_bridge(int argc, const char* const* argv) {
 
   const AccessPolicy policy{cli.bind, cli.allow_origins, cli.dangerously_allow_remote};
   auto proxy = std::make_shared<ApiProxy>();
-  auto db = open_db(telemetry_db_file);
+  auto db = open_telemetry_db(cli.telemetry_db);
   auto machine_uuid = get_or_create_machine_uuid();
-  out("Telemetry SQLite: {}", telemetry_db_file);
+  out("{}", telemetry_db_banner(cli.telemetry_db));
   out("Machine UUID: {}", machine_uuid);
 
   auto outcome = std::make_shared<FirstOutcome>();

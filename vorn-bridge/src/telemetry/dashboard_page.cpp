@@ -15,13 +15,14 @@
 #include "telemetry/page_queries.hpp"
 #include "telemetry/page_template.hpp"
 #include "telemetry/row.hpp"
+#include "telemetry/tickets.hpp"
 #include "telemetry_pages.hpp"
 
 namespace vorn::bridge {
 namespace {
 
-using sqlite::Connection;
-using sqlite::Statement;
+using store::Connection;
+using store::Statement;
 
 std::string two_cells(std::string_view name, std::int64_t count) {
   return fmt::format("<tr><td>{}</td><td>{}</td></tr>", escape_html(name), count);
@@ -34,7 +35,7 @@ std::string success_rate(std::int64_t builds, std::int64_t attempts) {
   return fmt::format("{:.0f}%", 100.0 * static_cast<double>(builds) / static_cast<double>(attempts));
 }
 
-std::string name_count_rows(Connection& connection, std::string_view sql) {
+std::string name_count_rows(Connection& connection, const store::Sql& sql) {
   std::vector<std::string> rows;
   each_row(connection, sql, [&](Statement& statement) {
     Row row(statement);
@@ -44,6 +45,26 @@ std::string name_count_rows(Connection& connection, std::string_view sql) {
   });
   return join_rows(rows);
 }
+
+// PostgreSQL sums integers as numerics: cast back.
+constexpr store::Sql build_attempts_query{"SELECT COALESCE(SUM(build_attempts),0) FROM usage",
+                                          "SELECT COALESCE(SUM(build_attempts),0)::bigint FROM usage"};
+constexpr store::Sql build_count_query{"SELECT COALESCE(SUM(build_count),0) FROM usage",
+                                       "SELECT COALESCE(SUM(build_count),0)::bigint FROM usage"};
+constexpr store::Sql build_failures_query{"SELECT COALESCE(SUM(build_failures),0) FROM usage",
+                                          "SELECT COALESCE(SUM(build_failures),0)::bigint FROM usage"};
+
+// SQLite lists groups of equal count by their key, highest first.
+constexpr store::Sql countries_query{
+    "SELECT COALESCE(country,'?'),COUNT(*) FROM machines WHERE country != '' GROUP BY country ORDER BY "
+    "COUNT(*) DESC LIMIT 15",
+    "SELECT COALESCE(country,'?'),COUNT(*) FROM machines WHERE country != '' GROUP BY country ORDER BY "
+    "COUNT(*) DESC, country DESC LIMIT 15"};
+constexpr store::Sql gpus_query{
+    "SELECT COALESCE(gpus,'?'),COUNT(*) FROM machines WHERE gpus IS NOT NULL AND gpus != '[]' GROUP BY gpus "
+    "ORDER BY COUNT(*) DESC LIMIT 15",
+    "SELECT COALESCE(gpus,'?'),COUNT(*) FROM machines WHERE gpus IS NOT NULL AND gpus != '[]' GROUP BY gpus "
+    "ORDER BY COUNT(*) DESC, gpus DESC LIMIT 15"};
 
 // Counted in the order labels first appear; equal counts keep that order.
 std::vector<std::pair<std::string, std::int64_t>> sorted_counts(std::vector<std::pair<std::string, std::int64_t>> counts) {
@@ -62,9 +83,14 @@ void add_count(std::vector<std::pair<std::string, std::int64_t>>& counts, std::s
   }
 }
 
+// SQLite reads the table in row order; labels of equal count keep the order they first appear in.
+constexpr store::Sql platforms_query{
+    "SELECT COALESCE(platform,''),COALESCE(os,''),COALESCE(browser,'') FROM machines",
+    "SELECT COALESCE(platform,''),COALESCE(os,''),COALESCE(browser,'') FROM machines ORDER BY id"};
+
 std::string platform_rows(Connection& connection) {
   std::vector<std::pair<std::string, std::int64_t>> counts;
-  each_row(connection, "SELECT COALESCE(platform,''),COALESCE(os,''),COALESCE(browser,'') FROM machines",
+  each_row(connection, platforms_query,
            [&](Statement& statement) {
              Row row(statement);
              const auto platform = row.text(0);
@@ -85,7 +111,9 @@ std::string builds_cell(std::int64_t attempts, std::int64_t builds, std::int64_t
       attempts, builds, failures);
 }
 
-constexpr std::string_view top_users_query =
+// PostgreSQL sums integers as numerics (cast back), wants the machine's columns grouped (its
+// id, unique per UUID), and is told SQLite's order for equal figures: by UUID.
+constexpr store::Sql top_users_query{
     "SELECT u.uuid, COUNT(*) as sessions,\n"
     "COALESCE(SUM(u.build_attempts),0) as attempts,\n"
     "COALESCE(SUM(u.build_count),0) as builds,\n"
@@ -96,7 +124,18 @@ constexpr std::string_view top_users_query =
     "COALESCE(m.username,''), COALESCE(m.hostname,''),\n"
     "COALESCE(m.last_seen,'')\n"
     "FROM usage u LEFT JOIN machines m ON u.uuid = m.uuid\n"
-    "GROUP BY u.uuid ORDER BY sessions DESC, total_dur DESC LIMIT 20";
+    "GROUP BY u.uuid ORDER BY sessions DESC, total_dur DESC LIMIT 20",
+    "SELECT u.uuid, COUNT(*) as sessions,\n"
+    "COALESCE(SUM(u.build_attempts),0)::bigint as attempts,\n"
+    "COALESCE(SUM(u.build_count),0)::bigint as builds,\n"
+    "COALESCE(SUM(u.build_failures),0)::bigint as failures,\n"
+    "COALESCE(SUM(u.session_duration_s),0)::bigint as total_dur,\n"
+    "COALESCE(m.city,''), COALESCE(m.region,''), COALESCE(m.country,''),\n"
+    "COALESCE(m.os,''), COALESCE(m.browser,''), COALESCE(m.platform,''),\n"
+    "COALESCE(m.username,''), COALESCE(m.hostname,''),\n"
+    "COALESCE(m.last_seen,'')\n"
+    "FROM usage u LEFT JOIN machines m ON u.uuid = m.uuid\n"
+    "GROUP BY u.uuid, m.id ORDER BY sessions DESC, total_dur DESC, u.uuid LIMIT 20"};
 
 std::string top_user_rows(Connection& connection) {
   std::vector<std::string> rows;
@@ -122,7 +161,7 @@ std::string top_user_rows(Connection& connection) {
   return join_rows(rows);
 }
 
-constexpr std::string_view recent_sessions_query =
+constexpr store::Sql recent_sessions_query{
     "SELECT u.uuid, u.received_at,\n"
     "COALESCE(u.session_duration_s,0),\n"
     "COALESCE(u.build_count,0),\n"
@@ -131,7 +170,16 @@ constexpr std::string_view recent_sessions_query =
     "COALESCE(m.username,''), COALESCE(m.hostname,'')\n"
     "FROM usage u LEFT JOIN machines m ON u.uuid = m.uuid\n"
     "WHERE u.received_at > ?1\n"
-    "ORDER BY u.received_at DESC LIMIT 50";
+    "ORDER BY u.received_at DESC LIMIT 50",
+    "SELECT u.uuid, u.received_at,\n"
+    "COALESCE(u.session_duration_s,0),\n"
+    "COALESCE(u.build_count,0),\n"
+    "COALESCE(m.city,''), COALESCE(m.region,''), COALESCE(m.country,''),\n"
+    "COALESCE(m.os,''), COALESCE(m.browser,''), COALESCE(m.platform,''),\n"
+    "COALESCE(m.username,''), COALESCE(m.hostname,'')\n"
+    "FROM usage u LEFT JOIN machines m ON u.uuid = m.uuid\n"
+    "WHERE u.received_at > ?1\n"
+    "ORDER BY u.received_at DESC, u.id LIMIT 50"};
 
 std::string recent_session_rows(Connection& connection, const std::string& cutoff) {
   std::vector<std::string> rows;
@@ -177,9 +225,13 @@ void add_entity_counts(std::vector<std::pair<std::string, std::int64_t>>& totals
   }
 }
 
+constexpr store::Sql entities_query{
+    "SELECT entity_types FROM usage WHERE entity_types IS NOT NULL AND entity_types != '{}'",
+    "SELECT entity_types FROM usage WHERE entity_types IS NOT NULL AND entity_types != '{}' ORDER BY id"};
+
 std::string entity_rows(Connection& connection) {
   std::vector<std::pair<std::string, std::int64_t>> totals;
-  each_row(connection, "SELECT entity_types FROM usage WHERE entity_types IS NOT NULL AND entity_types != '{}'",
+  each_row(connection, entities_query,
            [&](Statement& statement) {
              Row row(statement);
              const auto text = row.text(0);
@@ -197,7 +249,7 @@ std::string replies_html(Connection& connection, std::int64_t ticket) {
   std::string html;
   each_row(
       connection,
-      "SELECT author, message, created_at FROM feedback_replies WHERE feedback_id = ?1 ORDER BY created_at ASC",
+      replies_query,
       [&](Statement& statement) { statement.bind(1, ticket); },
       [&](Statement& statement) {
         Row row(statement);
@@ -211,12 +263,16 @@ std::string replies_html(Connection& connection, std::int64_t ticket) {
   return html;
 }
 
-constexpr std::string_view active_feedback_query =
+constexpr store::Sql active_feedback_query{
     "SELECT id,COALESCE(uuid,''),category,description,COALESCE(email,''),COALESCE(country,''),created_at FROM "
-    "feedback WHERE COALESCE(archived,0)=0 ORDER BY created_at DESC LIMIT 50";
-constexpr std::string_view archived_feedback_query =
+    "feedback WHERE COALESCE(archived,0)=0 ORDER BY created_at DESC LIMIT 50",
     "SELECT id,COALESCE(uuid,''),category,description,COALESCE(email,''),COALESCE(country,''),created_at FROM "
-    "feedback WHERE COALESCE(archived,0)=1 ORDER BY created_at DESC LIMIT 50";
+    "feedback WHERE COALESCE(archived,0)=0 ORDER BY created_at DESC, id LIMIT 50"};
+constexpr store::Sql archived_feedback_query{
+    "SELECT id,COALESCE(uuid,''),category,description,COALESCE(email,''),COALESCE(country,''),created_at FROM "
+    "feedback WHERE COALESCE(archived,0)=1 ORDER BY created_at DESC LIMIT 50",
+    "SELECT id,COALESCE(uuid,''),category,description,COALESCE(email,''),COALESCE(country,''),created_at FROM "
+    "feedback WHERE COALESCE(archived,0)=1 ORDER BY created_at DESC, id LIMIT 50"};
 
 std::string feedback_rows(Connection& connection, bool archived) {
   std::vector<std::string> rows;
@@ -256,13 +312,19 @@ std::string feedback_rows(Connection& connection, bool archived) {
   return join_rows(rows);
 }
 
-constexpr std::string_view recent_machines_query =
+constexpr store::Sql recent_machines_query{
     "SELECT uuid,COALESCE(gpus,''),COALESCE(cpu,''),COALESCE(ram_gb,0),COALESCE(os,''),\n"
     "COALESCE(browser,''),\n"
     "COALESCE(city,''),COALESCE(region,''),COALESCE(country,''),\n"
     "COALESCE(platform,''),COALESCE(editor_version,''),last_seen,\n"
     "COALESCE(username,''),COALESCE(hostname,''),COALESCE(ram_mb,0)\n"
-    "FROM machines ORDER BY last_seen DESC LIMIT 20";
+    "FROM machines ORDER BY last_seen DESC LIMIT 20",
+    "SELECT uuid,COALESCE(gpus,''),COALESCE(cpu,''),COALESCE(ram_gb,0),COALESCE(os,''),\n"
+    "COALESCE(browser,''),\n"
+    "COALESCE(city,''),COALESCE(region,''),COALESCE(country,''),\n"
+    "COALESCE(platform,''),COALESCE(editor_version,''),last_seen,\n"
+    "COALESCE(username,''),COALESCE(hostname,''),COALESCE(ram_mb,0)\n"
+    "FROM machines ORDER BY last_seen DESC, id LIMIT 20"};
 
 std::string recent_machine_rows(Connection& connection) {
   std::vector<std::string> rows;
@@ -293,19 +355,13 @@ std::string recent_machine_rows(Connection& connection) {
 std::string render_dashboard(Connection& connection, SystemTime now) {
   const auto machines = count_or_zero(connection, "SELECT COUNT(*) FROM machines");
   const auto sessions = count_or_zero(connection, "SELECT COUNT(*) FROM usage");
-  const auto attempts = count_or_zero(connection, "SELECT COALESCE(SUM(build_attempts),0) FROM usage");
-  const auto builds = count_or_zero(connection, "SELECT COALESCE(SUM(build_count),0) FROM usage");
-  const auto failures = count_or_zero(connection, "SELECT COALESCE(SUM(build_failures),0) FROM usage");
+  const auto attempts = count_or_zero(connection, build_attempts_query);
+  const auto builds = count_or_zero(connection, build_count_query);
+  const auto failures = count_or_zero(connection, build_failures_query);
   const auto feedbacks = count_or_zero(connection, "SELECT COUNT(*) FROM feedback");
-  const auto countries = name_count_rows(
-      connection,
-      "SELECT COALESCE(country,'?'),COUNT(*) FROM machines WHERE country != '' GROUP BY country ORDER BY "
-      "COUNT(*) DESC LIMIT 15");
+  const auto countries = name_count_rows(connection, countries_query);
   const auto platforms = platform_rows(connection);
-  const auto gpus = name_count_rows(
-      connection,
-      "SELECT COALESCE(gpus,'?'),COUNT(*) FROM machines WHERE gpus IS NOT NULL AND gpus != '[]' GROUP BY gpus "
-      "ORDER BY COUNT(*) DESC LIMIT 15");
+  const auto gpus = name_count_rows(connection, gpus_query);
   const auto top_users = top_user_rows(connection);
   const auto cutoff = format_timestamp(now - std::chrono::seconds(86'400));
   const auto recent_count =

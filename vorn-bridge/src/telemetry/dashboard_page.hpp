@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "telemetry/sqlite.hpp"
+#include "telemetry/store.hpp"
 #include "telemetry/timestamps.hpp"
 
 namespace vorn::bridge {
 
 // Runs every query of the page on `connection` (the caller holds the lock throughout).
-std::string render_dashboard(sqlite::Connection& connection, SystemTime now);
+std::string render_dashboard(store::Connection& connection, SystemTime now);
 
 }  // namespace vorn::bridge

@@ -1,46 +1,64 @@
-// The telemetry database: one SQLite connection shared by every telemetry handler
-// under one lock.
+// The telemetry database behind every telemetry handler: a SQLite file (sqlite_store) or a
+// PostgreSQL database (postgres_store). The handlers see only this interface and the
+// connection of store.hpp, so they give the same answers whichever store holds the data.
 #pragma once
 
 #include <expected>
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
+#include <span>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
-#include "telemetry/sqlite.hpp"
+#include <boost/asio/thread_pool.hpp>
+
+#include "telemetry/store.hpp"
+#include "telemetry/write_job.hpp"
 
 namespace vorn::bridge {
 
-inline constexpr const char* telemetry_db_file = "vorn_telemetry.db";
-
 class TelemetryDb {
  public:
-  explicit TelemetryDb(sqlite::Connection connection) : connection_(std::move(connection)) {}
+  virtual ~TelemetryDb() = default;
 
-  // Runs `work(connection)` while holding the lock; keep network and child
-  // processes out of it.
-  template <typename Work>
-  auto with_connection(Work&& work) {
-    const std::lock_guard lock(mutex_);
-    return std::forward<Work>(work)(connection_);
-  }
+  // Runs `work` on a connection of the store's, seeing one consistent state of the data. False
+  // when the store could not be reached: the work did not run, or its connection was lost
+  // while it ran (what it read may be incomplete).
+  virtual bool read(const std::function<void(store::Connection&)>& work) = 0;
 
- private:
-  std::mutex mutex_;
-  sqlite::Connection connection_;
+  // Writes the jobs in as few transactions as possible (group commit); one outcome per job,
+  // a success only once the transaction holding its writes committed.
+  virtual std::vector<WriteOutcome> write(std::span<WriteJob* const> jobs) = 0;
+
+  // The pool its calls must run on, when the store has one of its own; otherwise they run on
+  // the bridge's fast pool.
+  virtual boost::asio::thread_pool* own_pool() { return nullptr; }
 };
 
-// Opens (creating if needed) the database, applies the pragmas, creates the schema
-// and runs the upgrade statements. The error is the fatal start-up message.
-std::expected<std::shared_ptr<TelemetryDb>, std::string> try_open_db(const std::string& path);
+// `read` with a result: nothing when the store could not be reached.
+template <class Work>
+auto read_from(TelemetryDb& db, Work& work) -> std::optional<std::invoke_result_t<Work&, store::Connection&>> {
+  std::optional<std::invoke_result_t<Work&, store::Connection&>> result;
+  const bool reached = db.read([&](store::Connection& connection) { result.emplace(work(connection)); });
+  if (!reached) return std::nullopt;
+  return result;
+}
 
-// As above, but prints the message and ends the process when the file cannot be used.
-std::shared_ptr<TelemetryDb> open_db(const std::string& path);
+// A PostgreSQL connection URI rather than a file path.
+bool is_postgres_uri(std::string_view db);
 
-// Why writes through `connection` would not last: its database file, or in WAL mode the
-// log or the shared-memory index beside it, was deleted or replaced while the bridge ran.
-std::optional<std::string> storage_problem(sqlite::Connection& connection);
+// Opens the store that `db` names (a SQLite file, or a postgresql:// or postgres:// URI),
+// creating or upgrading its schema. The error is the fatal start-up message.
+std::expected<std::shared_ptr<TelemetryDb>, std::string> try_open_telemetry_db(const std::string& db);
+
+// As above, but prints the message and ends the process when the store cannot be used.
+std::shared_ptr<TelemetryDb> open_telemetry_db(const std::string& db);
+
+// The start-up line naming the store: "Telemetry SQLite: FILE" or "Telemetry PostgreSQL:
+// URI" without the password.
+std::string telemetry_db_banner(const std::string& db);
 
 }  // namespace vorn::bridge

@@ -11,18 +11,33 @@
 namespace vorn::bridge {
 namespace {
 
-constexpr std::string_view windowed_query =
+// PostgreSQL rounds numerics, not doubles (both round half away from zero on the decimal
+// digits), and returns groups in no order unless told SQLite's: by the rounded coordinates.
+// Numerics have no negative zero: a small negative coordinate rounds to -0.0 as in SQLite.
+constexpr store::Sql windowed_query{
     "SELECT ROUND(lat,1), ROUND(lon,1), COUNT(*),\n"
     "MAX(city), MAX(region), MAX(country)\n"
     "FROM machines\n"
     "WHERE lat IS NOT NULL AND lon IS NOT NULL AND last_seen >= ?1\n"
-    "GROUP BY ROUND(lat,1), ROUND(lon,1)";
-constexpr std::string_view all_time_query =
+    "GROUP BY ROUND(lat,1), ROUND(lon,1)",
+    "SELECT CASE WHEN lat < 0 THEN -ROUND((-lat)::numeric,1)::float8 ELSE ROUND(lat::numeric,1)::float8 END,\n"
+    "CASE WHEN lon < 0 THEN -ROUND((-lon)::numeric,1)::float8 ELSE ROUND(lon::numeric,1)::float8 END, COUNT(*),\n"
+    "MAX(city), MAX(region), MAX(country)\n"
+    "FROM machines\n"
+    "WHERE lat IS NOT NULL AND lon IS NOT NULL AND last_seen >= ?1\n"
+    "GROUP BY 1, 2 ORDER BY 1, 2"};
+constexpr store::Sql all_time_query{
     "SELECT ROUND(lat,1), ROUND(lon,1), COUNT(*),\n"
     "MAX(city), MAX(region), MAX(country)\n"
     "FROM machines\n"
     "WHERE lat IS NOT NULL AND lon IS NOT NULL\n"
-    "GROUP BY ROUND(lat,1), ROUND(lon,1)";
+    "GROUP BY ROUND(lat,1), ROUND(lon,1)",
+    "SELECT CASE WHEN lat < 0 THEN -ROUND((-lat)::numeric,1)::float8 ELSE ROUND(lat::numeric,1)::float8 END,\n"
+    "CASE WHEN lon < 0 THEN -ROUND((-lon)::numeric,1)::float8 ELSE ROUND(lon::numeric,1)::float8 END, COUNT(*),\n"
+    "MAX(city), MAX(region), MAX(country)\n"
+    "FROM machines\n"
+    "WHERE lat IS NOT NULL AND lon IS NOT NULL\n"
+    "GROUP BY 1, 2 ORDER BY 1, 2"};
 
 std::optional<std::int64_t> window_seconds(std::string_view window) {
   if (window == "24h") return 86'400;
@@ -48,7 +63,7 @@ std::string heatmap_window(std::string_view sub_path) {
   return "all";
 }
 
-std::expected<std::string, HeatmapFailure> heatmap_json(sqlite::Connection& connection, std::string_view window,
+std::expected<std::string, HeatmapFailure> heatmap_json(store::Connection& connection, std::string_view window,
                                                         SystemTime now) {
   const auto seconds = window_seconds(window);
   auto statement = connection.prepare(seconds ? windowed_query : all_time_query);

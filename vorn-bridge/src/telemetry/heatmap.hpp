@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "telemetry/sqlite.hpp"
+#include "telemetry/store.hpp"
 #include "telemetry/timestamps.hpp"
 
 namespace vorn::bridge {
@@ -18,7 +18,7 @@ enum class HeatmapFailure { prepare, query };
 
 // The JSON array of points; "24h", "7d" and "30d" keep machines seen since then, any other
 // window keeps them all.
-std::expected<std::string, HeatmapFailure> heatmap_json(sqlite::Connection& connection, std::string_view window,
+std::expected<std::string, HeatmapFailure> heatmap_json(store::Connection& connection, std::string_view window,
                                                         SystemTime now);
 
 }  // namespace vorn::bridge

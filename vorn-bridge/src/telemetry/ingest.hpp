@@ -6,7 +6,7 @@
 
 #include "telemetry/geoip.hpp"
 #include "telemetry/payloads.hpp"
-#include "telemetry/write_queue.hpp"
+#include "telemetry/write_job.hpp"
 
 namespace vorn::bridge {
 

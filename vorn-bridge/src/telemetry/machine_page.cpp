@@ -9,13 +9,14 @@
 #include "telemetry/page_queries.hpp"
 #include "telemetry/page_template.hpp"
 #include "telemetry/row.hpp"
+#include "telemetry/tickets.hpp"
 #include "telemetry_pages.hpp"
 
 namespace vorn::bridge {
 namespace {
 
-using sqlite::Connection;
-using sqlite::Statement;
+using store::Connection;
+using store::Statement;
 
 constexpr std::string_view hardware_query =
     "SELECT COALESCE(gpus,''), COALESCE(cpu,''), COALESCE(ram_gb,0), COALESCE(screens,''),\n"
@@ -108,7 +109,7 @@ std::string replies_html(Connection& connection, std::int64_t ticket) {
   std::string html;
   each_row(
       connection,
-      "SELECT author, message, created_at FROM feedback_replies WHERE feedback_id = ?1 ORDER BY created_at ASC",
+      replies_query,
       [&](Statement& statement) { statement.bind(1, ticket); },
       [&](Statement& statement) {
         Row row(statement);
@@ -120,10 +121,14 @@ std::string replies_html(Connection& connection, std::int64_t ticket) {
   return html;
 }
 
-constexpr std::string_view feedback_query =
+// Tickets of equal time in the order they were written, as SQLite gives them.
+constexpr store::Sql feedback_query{
     "SELECT id, category, description, COALESCE(email,''), COALESCE(editor_version,''),\n"
     "COALESCE(platform,''), COALESCE(country,''), created_at\n"
-    "FROM feedback WHERE uuid = ?1 ORDER BY created_at DESC";
+    "FROM feedback WHERE uuid = ?1 ORDER BY created_at DESC",
+    "SELECT id, category, description, COALESCE(email,''), COALESCE(editor_version,''),\n"
+    "COALESCE(platform,''), COALESCE(country,''), created_at\n"
+    "FROM feedback WHERE uuid = ?1 ORDER BY created_at DESC, id"};
 
 std::string feedback_rows(Connection& connection, std::string_view uuid) {
   struct Ticket {

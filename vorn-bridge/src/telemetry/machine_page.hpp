@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "telemetry/sqlite.hpp"
+#include "telemetry/store.hpp"
 #include "telemetry/timestamps.hpp"
 
 namespace vorn::bridge {
 
 // A UUID that never reported still gets a page, saying so.
-std::string render_machine_page(sqlite::Connection& connection, std::string_view uuid, SystemTime now);
+std::string render_machine_page(store::Connection& connection, std::string_view uuid, SystemTime now);
 
 }  // namespace vorn::bridge

@@ -5,16 +5,16 @@
 #include <cstdint>
 #include <string_view>
 
-#include "telemetry/sqlite.hpp"
+#include "telemetry/store.hpp"
 
 namespace vorn::bridge {
 
-std::int64_t count_or_zero(sqlite::Connection& connection, std::string_view sql);
-std::int64_t count_or_zero(sqlite::Connection& connection, std::string_view sql, std::string_view parameter);
+std::int64_t count_or_zero(store::Connection& connection, const store::Sql& sql);
+std::int64_t count_or_zero(store::Connection& connection, const store::Sql& sql, std::string_view parameter);
 
 // Calls `bind(statement)` once, then `each(statement)` for every row.
 template <class Bind, class Each>
-void each_row(sqlite::Connection& connection, std::string_view sql, Bind&& bind, Each&& each) {
+void each_row(store::Connection& connection, const store::Sql& sql, Bind&& bind, Each&& each) {
   auto statement = connection.prepare(sql);
   if (!statement) return;
   bind(*statement);
@@ -26,8 +26,8 @@ void each_row(sqlite::Connection& connection, std::string_view sql, Bind&& bind,
 }
 
 template <class Each>
-void each_row(sqlite::Connection& connection, std::string_view sql, Each&& each) {
-  each_row(connection, sql, [](sqlite::Statement&) {}, std::forward<Each>(each));
+void each_row(store::Connection& connection, const store::Sql& sql, Each&& each) {
+  each_row(connection, sql, [](store::Statement&) {}, std::forward<Each>(each));
 }
 
 }  // namespace vorn::bridge

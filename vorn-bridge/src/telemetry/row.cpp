@@ -2,7 +2,7 @@
 
 namespace vorn::bridge {
 
-using Type = sqlite::Statement::Type;
+using Type = store::ColumnType;
 
 std::string Row::text(int column) {
   if (statement_.column_type(column) != Type::text) {

@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "telemetry/sqlite.hpp"
+#include "telemetry/store.hpp"
 
 namespace vorn::bridge {
 
 class Row {
  public:
-  explicit Row(const sqlite::Statement& statement) : statement_(statement) {}
+  explicit Row(const store::Statement& statement) : statement_(statement) {}
   bool ok() const { return ok_; }
 
   std::string text(int column);
@@ -21,7 +21,7 @@ class Row {
   double real(int column);  // an integer column reads as a number too
 
  private:
-  const sqlite::Statement& statement_;
+  const store::Statement& statement_;
   bool ok_ = true;
 };
 

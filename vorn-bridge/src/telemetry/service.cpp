@@ -60,12 +60,12 @@ std::optional<Response> admin_refusal(const TelemetryContext& context, const Tel
   return json(403, "{\"error\":\"remote administration is disabled: set VORN_ADMIN_TOKEN\"}");
 }
 
-// Runs `read(connection)` under the database lock on the fast pool.
+// Runs `read(connection)` on the store's pool; nothing when the store cannot be reached.
 template <class Read>
-asio::awaitable<std::invoke_result_t<Read&, sqlite::Connection&>> read_db(const TelemetryContext& context,
-                                                                         Read& read) {
-  auto work = [&] { return context.db->with_connection(read); };
-  co_return co_await run_blocking(context.pools->fast, work);
+asio::awaitable<std::optional<std::invoke_result_t<Read&, store::Connection&>>> read_db(
+    const TelemetryContext& context, Read& read) {
+  auto work = [&] { return read_from(*context.db, read); };
+  co_return co_await run_blocking(*context.db_pool, work);
 }
 
 asio::awaitable<Response> commit(const TelemetryContext& context, WriteJob job) {
@@ -141,17 +141,19 @@ asio::awaitable<Response> ticket_operation(const TelemetryContext& context, std:
 template <class Read>
 asio::awaitable<Response> json_read(const TelemetryContext& context, Read& read) {
   auto body = co_await read_db(context, read);
-  co_return body ? json(200, std::move(*body)) : storage_unavailable();
+  if (!body || !*body) co_return storage_unavailable();
+  co_return json(200, std::move(**body));
 }
 
 asio::awaitable<Response> heatmap(const TelemetryContext& context, std::string_view sub_path) {
   const auto window = heatmap_window(sub_path);
-  auto read = [&](sqlite::Connection& connection) {
+  auto read = [&](store::Connection& connection) {
     return heatmap_json(connection, window, std::chrono::system_clock::now());
   };
   auto points = co_await read_db(context, read);
-  if (points) co_return json(200, std::move(*points));
-  if (points.error() == HeatmapFailure::prepare) co_return json(500, "{\"error\":\"prepare\"}");
+  if (!points) co_return storage_unavailable();
+  if (*points) co_return json(200, std::move(**points));
+  if (points->error() == HeatmapFailure::prepare) co_return json(500, "{\"error\":\"prepare\"}");
   co_return storage_unavailable();
 }
 
@@ -177,20 +179,22 @@ asio::awaitable<Response> tile(const TelemetryContext& context, std::string_view
 }
 
 asio::awaitable<Response> dashboard(const TelemetryContext& context) {
-  auto render = [](sqlite::Connection& connection) {
+  auto render = [](store::Connection& connection) {
     return render_dashboard(connection, std::chrono::system_clock::now());
   };
   auto page = co_await read_db(context, render);
-  co_return Response{html_type, 200, std::move(page)};
+  if (!page) co_return storage_unavailable();
+  co_return Response{html_type, 200, std::move(*page)};
 }
 
 asio::awaitable<Response> machine_page(const TelemetryContext& context, std::string_view uuid) {
   if (uuid.empty()) co_return text(400, "UUID manquant");
-  auto render = [&](sqlite::Connection& connection) {
+  auto render = [&](store::Connection& connection) {
     return render_machine_page(connection, uuid, std::chrono::system_clock::now());
   };
   auto page = co_await read_db(context, render);
-  co_return Response{html_type, 200, std::move(page)};
+  if (!page) co_return storage_unavailable();
+  co_return Response{html_type, 200, std::move(*page)};
 }
 
 asio::awaitable<Response> dispatch(const TelemetryContext& context, const TelemetryRequest& request,
@@ -202,13 +206,13 @@ asio::awaitable<Response> dispatch(const TelemetryContext& context, const Teleme
       // Quoted as JSON: the identity file is used verbatim, whatever it holds.
       co_return json(200, "{\"uuid\":" + motor::json::quoted(context.machine_uuid) + "}");
     case TelemetryRoute::stats: {
-      auto read = [](sqlite::Connection& connection) { return stats_json(connection); };
+      auto read = [](store::Connection& connection) { return stats_json(connection); };
       co_return co_await json_read(context, read);
     }
     case TelemetryRoute::admin:
       co_return co_await dashboard(context);
     case TelemetryRoute::feedback_list: {
-      auto read = [](sqlite::Connection& connection) { return feedback_list_json(connection); };
+      auto read = [](store::Connection& connection) { return feedback_list_json(connection); };
       co_return co_await json_read(context, read);
     }
     case TelemetryRoute::heatmap:
@@ -216,7 +220,7 @@ asio::awaitable<Response> dispatch(const TelemetryContext& context, const Teleme
     case TelemetryRoute::tile:
       co_return co_await tile(context, matched.rest);
     case TelemetryRoute::my_tickets: {
-      auto read = [&](sqlite::Connection& connection) { return my_tickets_json(connection, matched.rest); };
+      auto read = [&](store::Connection& connection) { return my_tickets_json(connection, matched.rest); };
       co_return co_await json_read(context, read);
     }
     case TelemetryRoute::machine_page:
@@ -245,8 +249,9 @@ TelemetryContext make_telemetry_context(std::shared_ptr<TelemetryDb> db, std::st
                                         WorkPools& pools, TelemetrySettings settings) {
   auto state = std::make_shared<TelemetryState>();
   state->settings = std::move(settings);
-  state->writes = std::make_shared<WriteQueue>(db, pools.fast);
-  return TelemetryContext{std::move(db), std::move(machine_uuid), &pools, std::move(state)};
+  auto* db_pool = db->own_pool() != nullptr ? db->own_pool() : &pools.fast;
+  state->writes = std::make_shared<WriteQueue>(db, *db_pool);
+  return TelemetryContext{std::move(db), std::move(machine_uuid), &pools, db_pool, std::move(state)};
 }
 
 asio::awaitable<TelemetryResponse> handle_telemetry(const TelemetryContext& context, TelemetryRequest request) {

@@ -21,7 +21,8 @@ struct TelemetryState;
 struct TelemetryContext {
   std::shared_ptr<TelemetryDb> db;
   std::string machine_uuid;                       // this bridge's own identity
-  WorkPools* pools = nullptr;  // database (fast); geo-IP lookups, tile downloads, mail (slow)
+  WorkPools* pools = nullptr;  // geo-IP lookups, tile downloads, mail (slow)
+  boost::asio::thread_pool* db_pool = nullptr;  // the store's own, or the fast pool
   std::shared_ptr<TelemetryState> state;          // settings, write queue, caches
 };
 

@@ -8,10 +8,24 @@
 
 namespace vorn::bridge::sqlite {
 
+namespace {
+
+std::expected<Connection, Error> open_with(const std::string& path, int flags);
+
+}  // namespace
+
 std::expected<Connection, Error> Connection::open(const std::string& path) {
+  return open_with(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
+}
+
+std::expected<Connection, Error> Connection::open_read_only(const std::string& path) {
+  return open_with(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+}
+
+namespace {
+
+std::expected<Connection, Error> open_with(const std::string& path, int flags) {
   sqlite3* db = nullptr;
-  const int flags =
-      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
   const int rc = sqlite3_open_v2(path.c_str(), &db, flags, guarded_vfs_name());
   if (rc != SQLITE_OK) {
     Error error{rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
@@ -19,8 +33,10 @@ std::expected<Connection, Error> Connection::open(const std::string& path) {
     return std::unexpected(std::move(error));
   }
   sqlite3_extended_result_codes(db, 1);
-  return Connection(db);
+  return Connection::adopt(db);
 }
+
+}  // namespace
 
 Connection::Connection(Connection&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)), cached_(std::move(other.cached_)) {

@@ -26,6 +26,8 @@ class Connection {
   // Read-write, created when missing, URI names allowed, no SQLite-side mutex, through the
   // guarded file layer (telemetry/sqlite_vfs.hpp).
   static std::expected<Connection, Error> open(const std::string& path);
+  // Read-only, never created: for reading a file another program owns.
+  static std::expected<Connection, Error> open_read_only(const std::string& path);
 
   Connection(Connection&& other) noexcept;
   Connection& operator=(Connection&& other) noexcept;
@@ -50,6 +52,8 @@ class Connection {
   // The database file's full path; empty for a database in memory.
   std::string file_name() const;
   sqlite3* handle() const { return db_; }
+  // Takes ownership of an open handle.
+  static Connection adopt(sqlite3* db) { return Connection(db); }
 
  private:
   explicit Connection(sqlite3* db) : db_(db) {}

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "telemetry/sqlite.hpp"
+#include "telemetry/store.hpp"
 
 namespace vorn::bridge {
 
 // {"total_machines":…,"total_sessions":…,"total_feedback":…,"top_countries":[[name,count]…],
 // "top_platforms":[…]}; nothing when a list query could not run.
-std::optional<std::string> stats_json(sqlite::Connection& connection);
+std::optional<std::string> stats_json(store::Connection& connection);
 
 }  // namespace vorn::bridge

@@ -12,14 +12,17 @@ namespace {
 
 using motor::json::Writer;
 
-constexpr std::string_view feedback_list_query =
+// Rows of equal time come from SQLite in the order they were written; PostgreSQL is told so.
+constexpr store::Sql feedback_list_query{
     "SELECT id,uuid,category,description,email,editor_version,platform,country,created_at\n"
-    "FROM feedback ORDER BY created_at DESC LIMIT 100";
-constexpr std::string_view my_tickets_query =
+    "FROM feedback ORDER BY created_at DESC LIMIT 100",
+    "SELECT id,uuid,category,description,email,editor_version,platform,country,created_at\n"
+    "FROM feedback ORDER BY created_at DESC, id LIMIT 100"};
+constexpr store::Sql my_tickets_query{
     "SELECT id, category, description, created_at FROM feedback WHERE uuid = ?1 ORDER BY created_at DESC "
-    "LIMIT 50";
-constexpr std::string_view replies_query =
-    "SELECT author, message, created_at FROM feedback_replies WHERE feedback_id = ?1 ORDER BY created_at ASC";
+    "LIMIT 50",
+    "SELECT id, category, description, created_at FROM feedback WHERE uuid = ?1 ORDER BY created_at DESC, id "
+    "LIMIT 50"};
 
 void nullable(Writer& writer, std::string_view name, const std::optional<std::string>& value) {
   writer.key(name);
@@ -34,7 +37,7 @@ struct Reply {
   std::string author, message, created_at;
 };
 
-std::optional<std::vector<Reply>> replies_of(sqlite::Connection& connection, std::int64_t ticket) {
+std::optional<std::vector<Reply>> replies_of(store::Connection& connection, std::int64_t ticket) {
   auto statement = connection.prepare(replies_query);
   if (!statement) return std::nullopt;
   statement->bind(1, ticket);
@@ -49,8 +52,8 @@ std::optional<std::vector<Reply>> replies_of(sqlite::Connection& connection, std
   }
 }
 
-WriteJob single_statement(std::string_view sql, std::int64_t ticket) {
-  return [sql, ticket](sqlite::Connection& connection) {
+WriteJob single_statement(store::Sql sql, std::int64_t ticket) {
+  return [sql, ticket](store::Connection& connection) {
     auto statement = connection.prepare_cached(sql);
     if (!statement) return WriteOutcome(std::unexpected(statement.error().message));
     statement->bind(1, ticket);
@@ -72,7 +75,7 @@ std::optional<std::int64_t> parse_ticket_number(std::string_view text) {
   return number;
 }
 
-std::optional<std::string> feedback_list_json(sqlite::Connection& connection) {
+std::optional<std::string> feedback_list_json(store::Connection& connection) {
   auto statement = connection.prepare(feedback_list_query);
   if (!statement) return std::nullopt;
   Writer writer;
@@ -105,7 +108,7 @@ std::optional<std::string> feedback_list_json(sqlite::Connection& connection) {
   return writer.take();
 }
 
-std::optional<std::string> my_tickets_json(sqlite::Connection& connection, std::string_view machine_uuid) {
+std::optional<std::string> my_tickets_json(store::Connection& connection, std::string_view machine_uuid) {
   auto statement = connection.prepare(my_tickets_query);
   if (!statement) return std::nullopt;
   statement->bind(1, machine_uuid);
@@ -144,7 +147,7 @@ std::optional<std::string> my_tickets_json(sqlite::Connection& connection, std::
 
 WriteJob reply_write(std::int64_t ticket, std::string author, std::string message, std::string created_at) {
   return [ticket, author = std::move(author), message = std::move(message),
-          created_at = std::move(created_at)](sqlite::Connection& connection) {
+          created_at = std::move(created_at)](store::Connection& connection) {
     auto statement = connection.prepare_cached(
         "INSERT INTO feedback_replies (feedback_id, author, message, created_at) VALUES (?1,?2,?3,?4)");
     if (!statement) return WriteOutcome(std::unexpected(statement.error().message));
@@ -158,8 +161,9 @@ WriteJob archive_write(std::int64_t ticket) {
 }
 
 WriteJob delete_write(std::int64_t ticket) {
-  return [ticket](sqlite::Connection& connection) {
-    // Each statement on its own: a failure of the first does not keep the second from running.
+  return [ticket](store::Connection& connection) {
+    // Each statement on its own: on SQLite a failure of the first does not keep the second from
+    // running (PostgreSQL rolls the job back whole).
     auto replies = single_statement("DELETE FROM feedback_replies WHERE feedback_id = ?1", ticket);
     auto ticket_row = single_statement("DELETE FROM feedback WHERE id = ?1", ticket);
     const auto replies_deleted = replies(connection);

@@ -20,42 +20,7 @@ constexpr std::size_t max_batch = 512;
 // A failure that lasts is logged again after this long.
 constexpr auto failure_log_interval = std::chrono::seconds(10);
 
-WriteOutcome begin(sqlite::Connection& connection) { return outcome_of(connection.execute_batch("BEGIN IMMEDIATE")); }
-
-WriteOutcome failed(std::string_view what, const std::string& why) {
-  return std::unexpected(std::string(what) + ": " + why);
-}
-
 }  // namespace
-
-std::vector<WriteOutcome> write_batch(sqlite::Connection& connection, std::vector<WriteJob*> jobs) {
-  std::vector<WriteOutcome> results(jobs.size());
-  if (auto begun = begin(connection); !begun) {
-    results.assign(jobs.size(), failed("BEGIN", begun.error()));
-    return results;
-  }
-  std::size_t first_in_transaction = 0;
-  for (std::size_t i = 0; i < jobs.size(); ++i) {
-    results[i] = (*jobs[i])(connection);
-    if (connection.in_transaction()) continue;
-    // SQLite rolled the whole transaction back: what came before is lost as well.
-    const auto lost = failed("rolled back", results[i] ? "transaction ended" : results[i].error());
-    std::fill(results.begin() + static_cast<std::ptrdiff_t>(first_in_transaction),
-              results.begin() + static_cast<std::ptrdiff_t>(i) + 1, lost);
-    first_in_transaction = i + 1;
-    if (auto begun = begin(connection); !begun) {
-      std::fill(results.begin() + static_cast<std::ptrdiff_t>(first_in_transaction), results.end(),
-                failed("BEGIN", begun.error()));
-      return results;
-    }
-  }
-  if (auto committed = outcome_of(connection.execute_batch("COMMIT")); !committed) {
-    (void)connection.execute_batch("ROLLBACK");
-    std::fill(results.begin() + static_cast<std::ptrdiff_t>(first_in_transaction), results.end(),
-              failed("COMMIT", committed.error()));
-  }
-  return results;
-}
 
 asio::awaitable<bool> WriteQueue::submit(WriteJob job) {
   // A named initiation: a capturing lambda temporary in a co_await expression is
@@ -99,21 +64,10 @@ void WriteQueue::drain() {
     std::vector<WriteJob*> jobs;
     jobs.reserve(batch.size());
     for (auto& pending : batch) jobs.push_back(&pending.job);
-    const auto results = write(std::move(jobs));
+    const auto results = db_->write(jobs);
     report_failures(results);
     for (std::size_t i = 0; i < batch.size(); ++i) batch[i].done(results[i].has_value());
   }
-}
-
-// A database file that was deleted or replaced still takes writes, into a file nobody will
-// see again: refuse them rather than acknowledge reports that are lost.
-std::vector<WriteOutcome> WriteQueue::write(std::vector<WriteJob*> jobs) {
-  return db_->with_connection([&](sqlite::Connection& connection) {
-    if (auto problem = storage_problem(connection)) {
-      return std::vector<WriteOutcome>(jobs.size(), std::unexpected(*problem));
-    }
-    return write_batch(connection, std::move(jobs));
-  });
 }
 
 void WriteQueue::report_failures(const std::vector<WriteOutcome>& outcomes) {

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <chrono>
-#include <expected>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -15,25 +13,9 @@
 #include <boost/asio/thread_pool.hpp>
 
 #include "telemetry/db.hpp"
+#include "telemetry/write_job.hpp"
 
 namespace vorn::bridge {
-
-// What became of a write: nothing, or the database's error text.
-using WriteOutcome = std::expected<void, std::string>;
-
-// Runs the statements of one request.
-using WriteJob = std::move_only_function<WriteOutcome(sqlite::Connection&)>;
-
-// The outcome of one statement a job ran.
-inline WriteOutcome outcome_of(const std::expected<void, sqlite::Error>& ran) {
-  if (ran) return {};
-  return std::unexpected(ran.error().message);
-}
-
-// Writes a batch of jobs in as few transactions as possible. A job whose failure ends the
-// transaction (a full disk, a lost lock) fails the jobs written before it in that
-// transaction too, and a new one is opened for the rest. Exposed for tests.
-std::vector<WriteOutcome> write_batch(sqlite::Connection& connection, std::vector<WriteJob*> jobs);
 
 class WriteQueue : public std::enable_shared_from_this<WriteQueue> {
  public:
@@ -51,7 +33,6 @@ class WriteQueue : public std::enable_shared_from_this<WriteQueue> {
   };
   void enqueue(Pending pending);
   void drain();
-  std::vector<WriteOutcome> write(std::vector<WriteJob*> jobs);
   void report_failures(const std::vector<WriteOutcome>& outcomes);
 
   std::shared_ptr<TelemetryDb> db_;

@@ -1,5 +1,6 @@
 // The telemetry service through the real binary: reports stored and read back from the
-// database, geo-IP and tile servers faked on loopback, mail through a fake docker.
+// database, geo-IP and tile servers faked on loopback, mail through a fake docker. The suite
+// runs once per store: the SQLite file, and a PostgreSQL server of the tests' own.
 #include <sys/mount.h>
 #include <sys/stat.h>
 
@@ -16,8 +17,11 @@
 
 #include "harness.hpp"
 #include "http_client.hpp"
+#include "postgres_server.hpp"
 #include "recording_server.hpp"
+#include "store_access.hpp"
 #include "telemetry/sqlite.hpp"
+#include "telemetry/timestamps.hpp"
 #include "tools_support.hpp"
 
 namespace vorn::e2e {
@@ -30,30 +34,6 @@ using testing::http_request;
 using testing::HttpReply;
 using testing::RecordingServer;
 namespace fs = std::filesystem;
-
-using Rows = std::vector<std::vector<std::optional<std::string>>>;
-
-// Reads the bridge's database from the test, as text.
-Rows query(const fs::path& db, const std::string& sql) {
-  auto connection = bridge::sqlite::Connection::open(db.string());
-  if (!connection) throw std::runtime_error(connection.error().message);
-  auto statement = connection->prepare(sql);
-  if (!statement) throw std::runtime_error(statement.error().message);
-  Rows rows;
-  const int columns = statement->column_count();
-  while (*statement->step()) {
-    std::vector<std::optional<std::string>> row;
-    for (int i = 0; i < columns; ++i) row.push_back(statement->column_optional_text(i));
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
-void execute(const fs::path& db, const std::string& sql) {
-  auto connection = bridge::sqlite::Connection::open(db.string());
-  ASSERT_TRUE(connection);
-  ASSERT_TRUE(connection->execute_batch(sql)) << sql;
-}
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -93,9 +73,15 @@ struct Mail {
   std::string message;
 };
 
-class Telemetry : public ::testing::Test {
+// A bridge with its outside services faked, on the store the test names.
+class TelemetryBridge : public ::testing::Test {
  protected:
-  void SetUp() override { start({}); }
+  explicit TelemetryBridge(StoreKind kind) : kind_(kind) {}
+
+  void SetUp() override {
+    if (kind_ == StoreKind::postgres && testing::shared_postgres() == nullptr) GTEST_SKIP() << testing::postgres_missing;
+    start({});
+  }
 
   void start(std::map<std::string, std::string> env, std::vector<std::string> unset = {},
              std::vector<std::string> args = {}) {
@@ -110,12 +96,20 @@ class Telemetry : public ::testing::Test {
     for (const char* name : {"NOTIFY_TO", "NOTIFY_FROM", "NOTIFY_CONTAINER", "VORN_ADMIN_TOKEN"}) {
       if (!env.contains(name)) unset.emplace_back(name);
     }
+    // Each start is a fresh, empty store.
+    if (kind_ == StoreKind::postgres) {
+      db_ = testing::shared_postgres()->create_database();
+      args.insert(args.end(), {"--telemetry-db", db_});
+    }
     bridge_ = std::make_unique<Bridge>(Bridge::Options{args, env, unset});
+    if (kind_ == StoreKind::sqlite) db_ = (bridge_->cwd() / "vorn_telemetry.db").string();
   }
 
   unsigned short port() const { return bridge_->http_port(); }
-  fs::path db() const { return bridge_->cwd() / "vorn_telemetry.db"; }
-  Rows sql(const std::string& text) const { return query(db(), text); }
+  // The SQLite file, or the PostgreSQL database's URI.
+  const std::string& db() const { return db_; }
+  Rows sql(const std::string& text) const { return query_store(kind_, db_, text); }
+  void execute(const std::string& text) const { execute_on_store(kind_, db_, text); }
 
   HttpReply post(std::string_view path, std::string_view body, std::string_view extra = "") {
     return http_request(port(), "POST", path, body, extra);
@@ -141,12 +135,30 @@ class Telemetry : public ::testing::Test {
     return CannedAnswer{200, "image/png", "PNG:" + target};
   }};
   std::unique_ptr<Bridge> bridge_;
+  const StoreKind kind_;
+  std::string db_;
+};
+
+class Telemetry : public TelemetryBridge, public ::testing::WithParamInterface<StoreKind> {
+ protected:
+  Telemetry() : TelemetryBridge(GetParam()) {}
+};
+
+std::string store_test_name(const ::testing::TestParamInfo<StoreKind>& param) { return store_name(param.param); }
+
+INSTANTIATE_TEST_SUITE_P(Stores, Telemetry, ::testing::Values(StoreKind::sqlite, StoreKind::postgres),
+                         store_test_name);
+
+// What does not depend on the store, or depends on SQLite's own ways.
+class TelemetryOnSqlite : public TelemetryBridge {
+ protected:
+  TelemetryOnSqlite() : TelemetryBridge(StoreKind::sqlite) {}
 };
 
 const std::string ok = "{\"status\":\"ok\"}";
 const std::string invalid_json = "{\"error\":\"invalid json\"}";
 
-TEST_F(Telemetry, RouteTableAndFixedAnswers) {
+TEST_P(Telemetry, RouteTableAndFixedAnswers) {
   struct Case {
     std::string method, path;
     int status;
@@ -174,7 +186,7 @@ TEST_F(Telemetry, RouteTableAndFixedAnswers) {
   EXPECT_EQ(http_get(port(), "/telemetry/uuid").body, "{\"uuid\":\"" + uuid + "\"}");
 }
 
-TEST_F(Telemetry, UsageReportsMergePerMachineAndDay) {
+TEST_P(Telemetry, UsageReportsMergePerMachineAndDay) {
   ASSERT_EQ(post("/telemetry/usage",
                  R"({"uuid":"m1","date":"2025-03-01","session_duration_s":120,"build_count":2,"build_attempts":3,)"
                  R"("entity_types":{"Light":1,"Cube":3},"errors":[],"platform":"web","backend":"webgpu"})")
@@ -202,15 +214,17 @@ TEST_F(Telemetry, UsageReportsMergePerMachineAndDay) {
       << *rows[0][10];
 
   // Without a date the report is filed under today's UTC day; the array form is accepted.
+  const auto day_before = bridge::format_day(std::chrono::system_clock::now());
   ASSERT_EQ(post("/telemetry/usage", R"(["m2",null,5,1,1,0,null,"gl",null,"desktop"])").body, ok);
-  const auto today = sql("SELECT date, strftime('%Y-%m-%d','now'), session_duration_s, backend FROM usage WHERE uuid='m2'");
+  const auto day_after = bridge::format_day(std::chrono::system_clock::now());
+  const auto today = sql("SELECT date, session_duration_s, backend FROM usage WHERE uuid='m2'");
   ASSERT_EQ(today.size(), 1u);
-  EXPECT_EQ(today[0][0], today[0][1]);
-  EXPECT_EQ(today[0][2], "5");
-  EXPECT_EQ(today[0][3], "gl");
+  EXPECT_TRUE(today[0][0] == day_before || today[0][0] == day_after) << *today[0][0];
+  EXPECT_EQ(today[0][1], "5");
+  EXPECT_EQ(today[0][2], "gl");
 }
 
-TEST_F(Telemetry, InvalidReportsAreRefusedAndNothingIsStored) {
+TEST_P(Telemetry, InvalidReportsAreRefusedAndNothingIsStored) {
   struct Case {
     std::string path, body;
   };
@@ -241,11 +255,12 @@ TEST_F(Telemetry, InvalidReportsAreRefusedAndNothingIsStored) {
   }
 }
 
-TEST_F(Telemetry, MachineReportsArePlacedAndMerged) {
+TEST_P(Telemetry, MachineReportsArePlacedAndMerged) {
   // Only a UUID, sent through a same-host proxy naming the client.
   ASSERT_EQ(post("/telemetry/machine", R"({"uuid":"m1"})", "X-Forwarded-For: 198.51.100.7, 10.0.0.1\r\n").body, ok);
   auto rows = sql(
-      "SELECT gpus,cpu,ram_gb,screens,os,country,region,city,ip,lat,lon,first_seen=last_seen FROM machines");
+      "SELECT gpus,cpu,ram_gb,screens,os,country,region,city,ip,lat,lon,"
+      "CASE WHEN first_seen=last_seen THEN 1 ELSE 0 END FROM machines");
   ASSERT_EQ(rows.size(), 1u);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(rows[0][i], std::nullopt) << i;
   EXPECT_EQ(rows[0][5], "France");
@@ -265,7 +280,9 @@ TEST_F(Telemetry, MachineReportsArePlacedAndMerged) {
                  "X-Forwarded-For: 2001:db8::1\r\n")
                 .body,
             ok);
-  rows = sql("SELECT cpu,gpus,screens,ram_mb,country,city,ip,lat,first_seen<last_seen FROM machines");
+  rows = sql(
+      "SELECT cpu,gpus,screens,ram_mb,country,city,ip,lat,CASE WHEN first_seen<last_seen THEN 1 ELSE 0 END FROM "
+      "machines");
   EXPECT_EQ(rows[0][0], "Ryzen 7");
   EXPECT_EQ(rows[0][1], R"(["RTX 3060","Intel UHD"])");
   EXPECT_EQ(rows[0][2], R"({"h":1080,"w":1920})");
@@ -291,7 +308,7 @@ TEST_F(Telemetry, MachineReportsArePlacedAndMerged) {
 
 // Reports come from any page: a body over 1 MiB is refused on its announced length, a text
 // field over its cap by name, and nothing is stored or mailed.
-TEST_F(Telemetry, ReportBodiesAndFieldsHaveLimits) {
+TEST_P(Telemetry, ReportBodiesAndFieldsHaveLimits) {
   const auto over = http_exchange(port(), "POST /telemetry/feedback HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                           "Content-Length: 1048577\r\n\r\n{\"category\":", 5s);
   EXPECT_EQ(over.status, 413);
@@ -326,7 +343,7 @@ TEST_F(Telemetry, ReportBodiesAndFieldsHaveLimits) {
   EXPECT_EQ(sql("SELECT uuid FROM usage")[0][0], "big");
 }
 
-TEST_F(Telemetry, FeedbackIsStoredAndAnnouncedByMail) {
+TEST_P(Telemetry, FeedbackIsStoredAndAnnouncedByMail) {
   const std::string description(200, 'd');
   ASSERT_EQ(post("/telemetry/feedback",
                  R"({"uuid":"m1","category":"bug","description":")" + description + R"("})",
@@ -352,7 +369,7 @@ TEST_F(Telemetry, FeedbackIsStoredAndAnnouncedByMail) {
                 description + "\r\n");
 }
 
-TEST_F(Telemetry, MailSettingsHeadersAndFailures) {
+TEST_P(Telemetry, MailSettingsHeadersAndFailures) {
   start({{"NOTIFY_TO", "admin@example.org"}, {"NOTIFY_FROM", "bot@example.org"}, {"NOTIFY_CONTAINER", "mx"}});
   // Line breaks in the subject's sources must not add headers; the subject cut keeps "é" whole.
   ASSERT_EQ(post("/telemetry/feedback",
@@ -383,7 +400,7 @@ TEST_F(Telemetry, MailSettingsHeadersAndFailures) {
   EXPECT_EQ(sql("SELECT COUNT(*) FROM feedback")[0][0], "1");
 }
 
-TEST_F(Telemetry, TicketsRepliesArchiveAndDelete) {
+TEST_P(Telemetry, TicketsRepliesArchiveAndDelete) {
   for (const auto* category : {"bug", "feature"}) {
     ASSERT_EQ(post("/telemetry/feedback",
                    std::string(R"({"uuid":"m1","category":")") + category + R"(","description":"d","email":"a@b.c"})")
@@ -429,9 +446,9 @@ TEST_F(Telemetry, TicketsRepliesArchiveAndDelete) {
   EXPECT_EQ(sql("SELECT COUNT(*) FROM feedback")[0][0], "1");
 }
 
-TEST_F(Telemetry, MachineSeesOnlyItsFiftyNewestTickets) {
+TEST_P(Telemetry, MachineSeesOnlyItsFiftyNewestTickets) {
   for (int i = 0; i < 60; ++i) {
-    execute(db(), "INSERT INTO feedback (uuid,category,description,created_at) VALUES ('m1','bug','t" +
+    execute("INSERT INTO feedback (uuid,category,description,created_at) VALUES ('m1','bug','t" +
                       std::to_string(i) + "','2025-01-01T00:00:" + (i < 10 ? "0" : "") + std::to_string(i) + "+00:00')");
   }
   const auto body = http_get(port(), "/telemetry/my/m1").body;
@@ -440,7 +457,7 @@ TEST_F(Telemetry, MachineSeesOnlyItsFiftyNewestTickets) {
   EXPECT_EQ(body.find("\"t9\""), std::string::npos);
 }
 
-TEST_F(Telemetry, AdministrationNeedsTheTokenBehindAProxy) {
+TEST_P(Telemetry, AdministrationNeedsTheTokenBehindAProxy) {
   const std::string proxied = "X-Forwarded-For: 203.0.113.9\r\n";
   // A proxy on this host forwards remote clients: without remote access only the reports
   // reach the service through it.
@@ -483,7 +500,7 @@ TEST_F(Telemetry, AdministrationNeedsTheTokenBehindAProxy) {
 
 // A bridge on the dual-stack wildcard sees loopback IPv4 clients as IPv4-mapped peers, which
 // count as remote: the administration then needs the token even without a proxy.
-TEST_F(Telemetry, RemotePeersNeedTheToken) {
+TEST_P(Telemetry, RemotePeersNeedTheToken) {
   try {
     start({{"VORN_ADMIN_TOKEN", "s3cret"}}, {}, {"--bind", "[::]", "--dangerously-allow-remote"});
   } catch (const std::exception&) {
@@ -500,7 +517,7 @@ TEST_F(Telemetry, RemotePeersNeedTheToken) {
   EXPECT_EQ(http_get(port(), "/telemetry/admin", "Authorization: Bearer s3cret\r\n").status, 403);
 }
 
-TEST_F(Telemetry, DashboardShowsEscapedValuesAndFigures) {
+TEST_P(Telemetry, DashboardShowsEscapedValuesAndFigures) {
   post("/telemetry/machine",
        R"({"uuid":"a<b>\"'&c","os":"Windows 11","browser":"<img src=x onerror=alert(1)>","platform":"web","hostname":"<i>h</i>","ram_mb":8192})",
        "X-Forwarded-For: 198.51.100.7\r\n");
@@ -543,7 +560,7 @@ TEST_F(Telemetry, DashboardShowsEscapedValuesAndFigures) {
   EXPECT_TRUE(std::regex_search(html, std::regex("Genere a \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d UTC")));
 }
 
-TEST_F(Telemetry, MachinePage) {
+TEST_P(Telemetry, MachinePage) {
   post("/telemetry/machine", R"({"uuid":"m1","cpu":"<b>cpu</b>","ram_gb":16,"screens":[{"w":1}]})",
        "X-Forwarded-For: 198.51.100.7\r\n");
   post("/telemetry/usage", R"({"uuid":"m1","date":"2025-03-01","session_duration_s":45,"errors":{"e":"<x>"}})");
@@ -564,12 +581,13 @@ TEST_F(Telemetry, MachinePage) {
   EXPECT_NE(unknown.find("Aucune session enregistrée"), std::string::npos);
 }
 
-TEST_F(Telemetry, HeatmapMergesNearbyMachinesPerWindow) {
+TEST_P(Telemetry, HeatmapMergesNearbyMachinesPerWindow) {
   post("/telemetry/machine", R"({"uuid":"a"})", "X-Forwarded-For: 198.51.100.7\r\n");
   post("/telemetry/machine", R"({"uuid":"b"})", "X-Forwarded-For: 198.51.100.8\r\n");
   post("/telemetry/machine", R"({"uuid":"c"})", "X-Forwarded-For: 203.0.113.9\r\n");
   post("/telemetry/machine", R"({"uuid":"d"})");  // no coordinates
-  execute(db(), "UPDATE machines SET last_seen = strftime('%Y-%m-%dT%H:%M:%S+00:00','now','-8 days') WHERE uuid='c'");
+  const auto eight_days_ago = bridge::format_timestamp(std::chrono::system_clock::now() - std::chrono::days(8));
+  execute("UPDATE machines SET last_seen = '" + eight_days_ago + "' WHERE uuid='c'");
 
   const std::string paris =
       R"({"city":"Paris","count":2,"country":"France","lat":48.9,"lon":2.4,"region":"Île-de-France"})";
@@ -590,7 +608,7 @@ TEST_F(Telemetry, HeatmapMergesNearbyMachinesPerWindow) {
   EXPECT_TRUE(contains(http_get(port(), "/telemetry/heatmap?window=7D").body, lyon));
 }
 
-TEST_F(Telemetry, TileProxyFallsBackCachesAndChecksPaths) {
+TEST_F(TelemetryOnSqlite, TileProxyFallsBackCachesAndChecksPaths) {
   const auto tile = http_get(port(), "/telemetry/tile/3/4/2.png");
   ASSERT_EQ(tile.status, 200);
   EXPECT_NE(tile.head.find("Content-Type: image/png\r\n"), std::string::npos);
@@ -616,7 +634,7 @@ TEST_F(Telemetry, TileProxyFallsBackCachesAndChecksPaths) {
   }
 }
 
-TEST_F(Telemetry, TileProxyReportsUpstreamFailure) {
+TEST_F(TelemetryOnSqlite, TileProxyReportsUpstreamFailure) {
   start({{"VORN_TILE_URLS", dark_tiles_.base_url() + "," + dark_tiles_.base_url()}});
   const auto reply = http_get(port(), "/telemetry/tile/1/0/0.png");
   EXPECT_EQ(reply.status, 502);
@@ -625,9 +643,9 @@ TEST_F(Telemetry, TileProxyReportsUpstreamFailure) {
   EXPECT_EQ(dark_tiles_.hits(), 4u);  // failures are not cached
 }
 
-TEST_F(Telemetry, WritesThatCannotCommitAnswerUnavailable) {
+TEST_F(TelemetryOnSqlite, WritesThatCannotCommitAnswerUnavailable) {
   // Another process holds the write lock past the busy timeout.
-  auto holder = bridge::sqlite::Connection::open(db().string());
+  auto holder = bridge::sqlite::Connection::open(db());
   ASSERT_TRUE(holder);
   ASSERT_TRUE(holder->execute_batch("BEGIN IMMEDIATE"));
   const auto reply = post("/telemetry/usage", R"({"uuid":"m1"})");
