@@ -18,7 +18,7 @@ namespace bj = boost::json;
 namespace mj = motor::json;
 
 // A field of a record: its name, and the most bytes its text may take (0 for numbers).
-struct FieldSpec {
+struct FieldRule {
   std::string_view name;
   std::size_t cap = 0;
 };
@@ -26,29 +26,29 @@ struct FieldSpec {
 // The members of one record, by field index, whichever form the record came in.
 class Fields {
  public:
-  static std::optional<Fields> of(const bj::value& root, std::span<const FieldSpec> specs) {
-    if (root.is_object()) return Fields(&root.get_object(), nullptr, specs);
+  static std::optional<Fields> of(const bj::value& root, std::span<const FieldRule> rules) {
+    if (root.is_object()) return Fields(&root.get_object(), nullptr, rules);
     // The array form holds every field, in order; serde-style, no more and no fewer.
-    if (root.is_array() && root.get_array().size() == specs.size()) {
-      return Fields(nullptr, &root.get_array(), specs);
+    if (root.is_array() && root.get_array().size() == rules.size()) {
+      return Fields(nullptr, &root.get_array(), rules);
     }
     return std::nullopt;
   }
 
   // Nothing when absent or null.
   const bj::value* present(std::size_t index) const {
-    const bj::value* value = object_ ? object_->if_contains(specs_[index].name) : &(*array_)[index];
+    const bj::value* value = object_ ? object_->if_contains(rules_[index].name) : &(*array_)[index];
     return value == nullptr || value->is_null() ? nullptr : value;
   }
 
-  const FieldSpec& spec(std::size_t index) const { return specs_[index]; }
+  const FieldRule& rule(std::size_t index) const { return rules_[index]; }
 
  private:
-  Fields(const bj::object* object, const bj::array* array, std::span<const FieldSpec> specs)
-      : object_(object), array_(array), specs_(specs) {}
+  Fields(const bj::object* object, const bj::array* array, std::span<const FieldRule> rules)
+      : object_(object), array_(array), rules_(rules) {}
   const bj::object* object_;
   const bj::array* array_;
-  std::span<const FieldSpec> specs_;
+  std::span<const FieldRule> rules_;
 };
 
 // Reading one record: the first failure marks the whole record refused.
@@ -112,19 +112,19 @@ class Reader {
     return T{};
   }
   std::string capped(std::size_t index, std::string text) {
-    const auto& spec = fields_.spec(index);
-    if (text.size() <= spec.cap) return text;
-    return fail<std::string>({PayloadRefusal::Kind::too_long, spec.name, spec.cap});
+    const auto& rule = fields_.rule(index);
+    if (text.size() <= rule.cap) return text;
+    return fail<std::string>({PayloadRefusal::Kind::too_long, rule.name, rule.cap});
   }
   const Fields& fields_;
   std::optional<PayloadRefusal> refusal_;
 };
 
 template <class Record, std::size_t N, class Read>
-Parsed<Record> parse_record(std::string_view body, const std::array<FieldSpec, N>& specs, Read read) {
+Parsed<Record> parse_record(std::string_view body, const std::array<FieldRule, N>& rules, Read read) {
   const auto root = mj::parse_strict(body);
   if (!root) return std::unexpected(PayloadRefusal{});
-  const auto fields = Fields::of(*root, specs);
+  const auto fields = Fields::of(*root, rules);
   if (!fields) return std::unexpected(PayloadRefusal{});
   Reader reader(*fields);
   Record record = read(reader);
@@ -138,7 +138,7 @@ constexpr std::size_t name_cap = 256;
 constexpr std::size_t long_name_cap = 1024;
 constexpr std::size_t text_cap = 65536;
 
-constexpr std::array<FieldSpec, 10> usage_fields = {{
+constexpr std::array<FieldRule, 10> usage_fields = {{
     {"uuid", id_cap},
     {"date", 32},
     {"session_duration_s"},
@@ -150,7 +150,7 @@ constexpr std::array<FieldSpec, 10> usage_fields = {{
     {"errors", text_cap},
     {"platform", name_cap},
 }};
-constexpr std::array<FieldSpec, 14> machine_fields = {{
+constexpr std::array<FieldRule, 14> machine_fields = {{
     {"uuid", id_cap},
     {"gpus", 4096},
     {"cpu", name_cap},
@@ -166,7 +166,7 @@ constexpr std::array<FieldSpec, 14> machine_fields = {{
     {"ram_mb"},
     {"external_ip", short_cap},
 }};
-constexpr std::array<FieldSpec, 6> feedback_fields = {{
+constexpr std::array<FieldRule, 6> feedback_fields = {{
     {"uuid", id_cap},
     {"category", short_cap},
     {"description", text_cap},
@@ -174,7 +174,7 @@ constexpr std::array<FieldSpec, 6> feedback_fields = {{
     {"editor_version", short_cap},
     {"platform", name_cap},
 }};
-constexpr std::array<FieldSpec, 2> reply_fields = {{{"message", text_cap}, {"author", id_cap}}};
+constexpr std::array<FieldRule, 2> reply_fields = {{{"message", text_cap}, {"author", id_cap}}};
 
 }  // namespace
 

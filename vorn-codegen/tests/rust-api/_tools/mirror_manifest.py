@@ -34,21 +34,21 @@ def key(name):
     return name if all(c.isalnum() or c in "-_" for c in name) else toml_value(name)
 
 
-def dependency_spec(spec):
-    if isinstance(spec, str):
-        return {"version": spec}
+def dependency_entry(entry):
+    if isinstance(entry, str):
+        return {"version": entry}
     kept = {}
     for field in ("package", "version", "default-features", "features", "optional"):
-        if field in spec:
-            kept[field] = spec[field]
-    if "default_features" in spec:
-        kept["default-features"] = spec["default_features"]
+        if field in entry:
+            kept[field] = entry[field]
+    if "default_features" in entry:
+        kept["default-features"] = entry["default_features"]
     return kept
 
 
-def crate_name(dep_key, spec):
-    if isinstance(spec, dict) and "package" in spec:
-        return spec["package"]
+def crate_name(dep_key, entry):
+    if isinstance(entry, dict) and "package" in entry:
+        return entry["package"]
     return dep_key
 
 
@@ -60,19 +60,19 @@ def main():
         kept_crates = {line.strip() for line in f if line.strip()}
 
     package = manifest["package"]
-    tables = []  # (header, {dep_key: spec})
+    tables = []  # (header, {dep_key: entry})
     dropped_optional = set()
     kept_keys = set()
 
     def collect(header, deps):
         kept = {}
-        for dep_key, spec in deps.items():
-            name = crate_name(dep_key, spec)
-            inherited = isinstance(spec, dict) and "version" not in spec
+        for dep_key, entry in deps.items():
+            name = crate_name(dep_key, entry)
+            inherited = isinstance(entry, dict) and "version" not in entry
             if name in kept_crates and not inherited:
-                kept[dep_key] = dependency_spec(spec)
+                kept[dep_key] = dependency_entry(entry)
                 kept_keys.add(dep_key)
-            elif isinstance(spec, dict) and spec.get("optional"):
+            elif isinstance(entry, dict) and entry.get("optional"):
                 dropped_optional.add(dep_key)
         if kept:
             tables.append((header, kept))
@@ -121,8 +121,8 @@ def main():
     for header, deps in tables:
         out.append("")
         out.append(f"[{header}]")
-        for dep_key, spec in deps.items():
-            out.append(f"{key(dep_key)} = {toml_value(spec)}")
+        for dep_key, entry in deps.items():
+            out.append(f"{key(dep_key)} = {toml_value(entry)}")
     print("\n".join(out))
 
 
