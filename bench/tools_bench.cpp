@@ -4,7 +4,7 @@
 // 1. A fake cargo prints COUNT lines on each stream; lines per second delivered to
 //    the client, beside the same child writing to /dev/null (the limit).
 // 2. The time from a file's creation to its FileChanged event at the client, over
-//    1,000 files (p50, p99).
+//    1,000 files (p50, p99); a second argument of 0 leaves it out.
 #include <signal.h>
 #include <sys/stat.h>
 #include <fcntl.h>
@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
   try {
     Client client(port);
     throughput(client, bridge->pid(), project, count);
-    watch_latency(client, root / "watched", files);
+    if (files > 0) watch_latency(client, root / "watched", files);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "benchmark failed: %s\n", error.what());
     status = 1;
