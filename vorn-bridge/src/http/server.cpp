@@ -141,16 +141,23 @@ WorkingDirFallback fallback_for(const WorkingDirAccess& access) {
   return access.refusal ? WorkingDirFallback::refuse : WorkingDirFallback::serve;
 }
 
+HttpResponse file_answer(FileResponse file, WorkingDirAccess& working_dir) {
+  if (file.refused) return forbidden_response(std::move(*working_dir.refusal));
+  if (file.kept) return status_text_response(file.status_text, file.content_type, std::move(file.kept));
+  if (file.file) return status_text_response(file.status_text, file.content_type, std::move(*file.file));
+  return status_text_response(file.status_text, file.content_type, std::move(file.body));
+}
+
+// A file kept in memory and unchanged is answered here; anything else is looked up on the
+// fast pool, since opening and reading may wait for the disk.
 asio::awaitable<HttpResponse> static_file(HttpServerContext& context, const HttpHead& head,
                                           const RequestSource& source) {
   auto working_dir = working_dir_access(source, context.policy);
-  auto resolve = [&context, &head, fallback = fallback_for(working_dir)] {
-    return resolve_file(StaticLookup{context.web_dir, fallback}, head.path);
-  };
+  const StaticLookup lookup{context.web_dir, fallback_for(working_dir), context.file_cache.get()};
+  if (auto kept = resolve_kept_file(lookup, head.path)) co_return file_answer(std::move(*kept), working_dir);
+  auto resolve = [&lookup, &head] { return resolve_file(lookup, head.path); };
   auto file = co_await run_blocking(context.pools->fast, resolve);
-  if (file.refused) co_return forbidden_response(std::move(*working_dir.refusal));
-  if (file.file) co_return status_text_response(file.status_text, file.content_type, std::move(*file.file));
-  co_return status_text_response(file.status_text, file.content_type, std::move(file.body));
+  co_return file_answer(std::move(file), working_dir);
 }
 
 asio::awaitable<HttpResponse> answer(Exchange& exchange, const HttpHead& head, std::string_view peer_text,
@@ -243,7 +250,8 @@ asio::awaitable<bool> write_all(tcp::socket& socket, std::array<asio::const_buff
 // The head, then the body; false when the client did not take it all.
 asio::awaitable<bool> write_response(tcp::socket& socket, const HttpResponse& response, HttpServerContext& context) {
   // Named, not braced in the co_await expressions: g++ 12 miscompiles those.
-  const std::array parts{asio::buffer(response.head), asio::buffer(response.body)};
+  const auto body = response.shared_body ? asio::buffer(*response.shared_body) : asio::buffer(response.body);
+  const std::array parts{asio::buffer(response.head), body};
   if (response.file) {
     const std::array head_only{asio::buffer(response.head), asio::const_buffer()};
     if (!co_await write_all(socket, head_only, context.idle_limit)) co_return false;
