@@ -10,10 +10,13 @@ namespace {
 
 bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
-// Whether `stamp` lies at least `seconds` before `now`.
-bool settled(const timespec& stamp, const timespec& now, long seconds) {
-  return stamp.tv_sec < now.tv_sec - seconds ||
-         (stamp.tv_sec == now.tv_sec - seconds && stamp.tv_nsec <= now.tv_nsec);
+std::chrono::nanoseconds since_epoch(const timespec& stamp) {
+  return std::chrono::seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec);
+}
+
+// Whether `stamp` lies at least `settle_time` before `now`.
+bool settled(const timespec& stamp, const timespec& now, std::chrono::nanoseconds settle_time) {
+  return since_epoch(now) - since_epoch(stamp) >= settle_time;
 }
 
 // Reads exactly `size` bytes from the start; false when the file ends early or fails.
@@ -62,7 +65,7 @@ std::shared_ptr<const std::string> StaticFileCache::read_and_keep(const std::str
   struct stat info {};
   if (::fstat(file.fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
   if (static_cast<std::uint64_t>(info.st_size) != file.size) return nullptr;
-  if (!settled(info.st_mtim, now, settle_seconds) || !settled(info.st_ctim, now, settle_seconds)) return nullptr;
+  if (!settled(info.st_mtim, now, settle_time_) || !settled(info.st_ctim, now, settle_time_)) return nullptr;
   auto content = std::make_shared<std::string>();
   if (!read_exactly(file.fd.get(), *content, static_cast<std::size_t>(file.size))) return nullptr;
 

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -44,7 +45,9 @@ class StaticFileCache {
   static constexpr std::uint64_t max_total_bytes = 32 * 1024 * 1024;
   // A file changed more recently than this before its read is not kept: a change within
   // the clock's granularity could leave its times as they were.
-  static constexpr long settle_seconds = 1;
+  static constexpr std::chrono::nanoseconds default_settle_time = std::chrono::seconds(1);
+
+  explicit StaticFileCache(std::chrono::nanoseconds settle_time = default_settle_time) : settle_time_(settle_time) {}
 
   // The content of `path` when it is kept and the path still names that version; never
   // blocks beyond one `stat` (which does not open the file: a pipe or device is harmless).
@@ -58,6 +61,7 @@ class StaticFileCache {
   std::size_t total_bytes() const;
 
  private:
+  const std::chrono::nanoseconds settle_time_;
   mutable std::mutex mutex_;
   std::unordered_map<std::string, CachedFile> entries_;
   std::size_t total_bytes_ = 0;
