@@ -23,10 +23,6 @@ class OpenFile {
 
 enum class SendProgress { done, socket_full, failed };
 
-// Whether the file's content from `offset` to its announced size is all in the page cache,
-// so that sending it does not wait for the disk. False when the kernel cannot tell.
-bool in_page_cache(const OpenFile& file, std::uint64_t offset);
-
 // Sends the file from `offset` to its announced size on a non-blocking socket, as far as
 // the socket takes it; `offset` advances. A file that has shrunk meanwhile fails.
 // Blocking (the file may have to be read from disk).

@@ -233,9 +233,8 @@ asio::awaitable<void> drain(tcp::socket& socket) {
   }
 }
 
-// Sends a large file after its head: the kernel copies it, and this waits whenever the
-// socket is full. A part that may have to come from disk is sent on the fast pool; one that
-// the page cache holds whole is sent here.
+// Sends a large file after its head: the kernel copies it, on the fast pool since the
+// file may have to come from disk, and this waits whenever the socket is full.
 asio::awaitable<bool> send_file(tcp::socket& socket, const OpenFile& file, asio::thread_pool& pool,
                                 Duration idle_limit) {
   boost::system::error_code error;
@@ -244,12 +243,7 @@ asio::awaitable<bool> send_file(tcp::socket& socket, const OpenFile& file, asio:
   std::uint64_t offset = 0;
   auto send_part = [&socket, &file, &offset] { return send_file_part(socket.native_handle(), file, offset); };
   for (;;) {
-    auto progress = SendProgress::failed;
-    if (in_page_cache(file, offset)) {
-      progress = send_part();
-    } else {
-      progress = co_await run_blocking(pool, send_part);
-    }
+    const auto progress = co_await run_blocking(pool, send_part);
     switch (progress) {
       case SendProgress::done: co_return true;
       case SendProgress::failed: co_return false;
