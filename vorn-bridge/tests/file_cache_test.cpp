@@ -1,5 +1,6 @@
 #include "http/file_cache.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -19,7 +20,7 @@ using namespace std::chrono_literals;
 // A web directory whose files are kept by a cache that keeps files at once (no settling
 // time), so that each test can change them right after a read.
 class KeptFiles : public ::testing::Test {
- protected:
+ public:
   void SetUp() override { dir.write("web/app.js", "first version"); }
 
   StaticLookup lookup() { return StaticLookup{"web", WorkingDirFallback::serve, &cache}; }
@@ -69,10 +70,10 @@ TEST_F(KeptFiles, AChangedFileIsReadAfresh) {
        [](KeptFiles& t) { t.replace("web/app.js", "other version"); }, "other version"},
       {"rewritten in place, longer", [](KeptFiles& t) { t.dir.write("web/app.js", "a longer third version"); },
        "a longer third version"},
-      {"rewritten in place, same size, its time set forward",
+      {"rewritten in place, same size, its modification time set back",
        [](KeptFiles& t) {
          t.dir.write("web/app.js", "x longer third version");
-         const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 100, 0}};
+         const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 100, 0}};
          ASSERT_EQ(::utimensat(AT_FDCWD, "web/app.js", times, 0), 0);
        },
        "x longer third version"},

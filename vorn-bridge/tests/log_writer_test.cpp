@@ -188,7 +188,8 @@ TEST_F(ProcessLog, WrittenWhenTheProcessTerminates) {
         std::terminate();
       },
       "");
-  EXPECT_EQ(file_text(console), expected());
+  // The default handler's own message follows.
+  EXPECT_TRUE(file_text(console).starts_with(expected()));
 }
 
 }  // namespace
