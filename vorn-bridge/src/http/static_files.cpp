@@ -144,7 +144,8 @@ FileResponse read_file_response(const std::string& path, StaticFileCache* cache)
 FileResponse resolve_file(const StaticLookup& lookup, std::string_view raw_path) {
   const auto first = first_candidate(lookup.web_dir, raw_path);
   if (!first) return not_found();
-  if (first->by_path) return read_file_response(first->path, lookup.cache);
+  // Any file of the machine: read each time, never kept.
+  if (first->by_path) return read_file_response(first->path);
 
   if (auto found = regular_file_answer(first->path, lookup.cache)) return std::move(*found);
   if (first->relative.empty()) return not_found();
@@ -162,8 +163,8 @@ FileResponse resolve_file(const StaticLookup& lookup, std::string_view raw_path)
 std::optional<FileResponse> resolve_kept_file(const StaticLookup& lookup, std::string_view raw_path) {
   if (lookup.cache == nullptr) return std::nullopt;
   const auto first = first_candidate(lookup.web_dir, raw_path);
-  // Both forms answer a regular file found at the first candidate with its content.
-  if (!first || base::holds_nul(first->path)) return std::nullopt;
+  // A regular file found at the first candidate is the answer.
+  if (!first || first->by_path || base::holds_nul(first->path)) return std::nullopt;
   auto content = lookup.cache->lookup(first->path);
   if (!content) return std::nullopt;
   return kept_response(std::move(content), first->path);

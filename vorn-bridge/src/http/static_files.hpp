@@ -37,7 +37,7 @@ enum class WorkingDirFallback {
 struct StaticLookup {
   std::string_view web_dir;
   WorkingDirFallback fallback = WorkingDirFallback::serve;
-  StaticFileCache* cache = nullptr;  // where small files read are kept, when given
+  StaticFileCache* cache = nullptr;  // where small files of the web directory are kept, when given
 };
 
 // Blocking (reads the disk): run it on the fast pool.
