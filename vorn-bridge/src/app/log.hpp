@@ -1,5 +1,6 @@
-// Console logging: whole lines, each written with one system call under one lock,
-// so lines from different threads never interleave.
+// Console logging: whole lines, in the order they were logged, never interleaved. Until
+// `start_log_writer`, each line is written at once with one system call under one lock;
+// after it, lines are queued and written in batches by a thread of their own.
 #pragma once
 
 #include <string_view>
@@ -10,6 +11,13 @@ namespace vorn::bridge {
 
 void log_out(std::string_view line);  // standard output
 void log_err(std::string_view line);  // standard error
+
+// Hands every later line to the log writer (app/log_writer.hpp). What is queued is written
+// before the process ends through `exit` or `std::terminate`; a path that ends it with
+// `_exit` calls `flush_log` first.
+void start_log_writer();
+// Returns once every line logged before the call has been written.
+void flush_log();
 
 template <typename... Args>
 void out(fmt::format_string<Args...> format, Args&&... args) {

@@ -113,6 +113,8 @@ int run_bridge(int argc, const char* const* argv) {
     return 1;
   }
   const std::string web_dir = cli.web_dir.value_or(default_web_dir);
+  // Threads that log no longer wait for the console.
+  start_log_writer();
 
   out("=== vorn-bridge v{} (protocol v{}) ===", motor::bridge_version, motor::protocol_version);
   ensure_port_free(*ws_address, "WebSocket", cli);
@@ -156,8 +158,10 @@ int run_bridge(int argc, const char* const* argv) {
   // The other server, connections, jobs and children are abandoned as they are.
   if (error) {
     err("Error: {}", *error);
+    flush_log();
     ::_exit(1);
   }
+  flush_log();
   ::_exit(0);
 }
 

@@ -95,4 +95,10 @@ HttpResponse status_text_response(std::string_view status_text, std::string_view
   return {std::move(head), {}, std::move(file)};
 }
 
+HttpResponse status_text_response(std::string_view status_text, std::string_view content_type,
+                                  std::shared_ptr<const std::string> body) {
+  auto head = typed_head(status_text, content_type, body->size());
+  return {std::move(head), {}, std::nullopt, std::move(body)};
+}
+
 }  // namespace vorn::bridge

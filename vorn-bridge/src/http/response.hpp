@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@ struct HttpResponse {
   std::string head;  // status line and headers, ending with the empty line
   std::string body;
   std::optional<OpenFile> file;  // instead of `body`: sent from the file after the head
+  std::shared_ptr<const std::string> shared_body = nullptr;  // instead of `body`: content held elsewhere too
 };
 
 // 204 to OPTIONS.
@@ -33,6 +35,9 @@ HttpResponse typed_response(std::uint16_t code, std::string_view content_type, s
 // A whole status text such as "404 Not Found" (static files).
 HttpResponse status_text_response(std::string_view status_text, std::string_view content_type,
                                   std::string body);
+// The same with a body that stays shared (a file kept in memory).
+HttpResponse status_text_response(std::string_view status_text, std::string_view content_type,
+                                  std::shared_ptr<const std::string> body);
 // The same with the body sent from an open file.
 HttpResponse status_text_response(std::string_view status_text, std::string_view content_type, OpenFile file);
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <span>
+#include <tuple>
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
@@ -57,16 +58,36 @@ asio::awaitable<IoResult> within(Duration limit, asio::awaitable<IoResult> opera
   co_return IoResult{asio::error::timed_out, 0};
 }
 
-// Reads the head; nothing when the peer goes away or the head grows too large.
-asio::awaitable<std::optional<HeadReader>> read_head_unbounded(tcp::socket& socket) {
-  HeadReader reader;
+enum class HeadProgress { complete, waiting, failed };
+
+// Takes what the socket already holds without waiting: the request usually arrives with
+// the connection, and then no timer is needed at all.
+HeadProgress read_head_at_hand(tcp::socket& socket, HeadReader& reader) {
+  boost::system::error_code error;
+  if (!socket.non_blocking()) socket.non_blocking(true, error);
+  if (error) return HeadProgress::waiting;
+  for (;;) {
+    const auto room = reader.prepare();
+    const auto bytes = socket.read_some(asio::buffer(room.data(), room.size()), error);
+    if (error == asio::error::would_block || error == asio::error::try_again) return HeadProgress::waiting;
+    if (error || bytes == 0) return HeadProgress::failed;
+    switch (reader.commit(bytes)) {
+      case HeadReader::State::complete: return HeadProgress::complete;
+      case HeadReader::State::too_large: return HeadProgress::failed;
+      case HeadReader::State::incomplete: break;
+    }
+  }
+}
+
+// Reads the rest of the head; false when the peer goes away or the head grows too large.
+asio::awaitable<bool> read_head_rest(tcp::socket& socket, HeadReader& reader) {
   for (;;) {
     const auto room = reader.prepare();
     auto [error, bytes] = co_await socket.async_read_some(asio::buffer(room.data(), room.size()), as_tuple);
-    if (error || bytes == 0) co_return std::nullopt;
+    if (error || bytes == 0) co_return false;
     switch (reader.commit(bytes)) {
-      case HeadReader::State::complete: co_return reader;
-      case HeadReader::State::too_large: co_return std::nullopt;
+      case HeadReader::State::complete: co_return true;
+      case HeadReader::State::too_large: co_return false;
       case HeadReader::State::incomplete: break;
     }
   }
@@ -76,8 +97,14 @@ asio::awaitable<std::optional<HeadReader>> read_head_unbounded(tcp::socket& sock
 // nothing (or a byte now and then) would otherwise hold a descriptor for ever.
 asio::awaitable<std::optional<HeadReader>> read_head(tcp::socket& socket, Duration limit) {
   asio::steady_timer deadline(socket.get_executor(), limit);
-  auto outcome = co_await (read_head_unbounded(socket) || deadline.async_wait(as_tuple));
-  if (outcome.index() == 0) co_return std::get<0>(std::move(outcome));
+  HeadReader reader;
+  switch (read_head_at_hand(socket, reader)) {
+    case HeadProgress::complete: co_return reader;
+    case HeadProgress::failed: co_return std::nullopt;
+    case HeadProgress::waiting: break;
+  }
+  auto outcome = co_await (read_head_rest(socket, reader) || deadline.async_wait(as_tuple));
+  if (outcome.index() == 0 && std::get<0>(outcome)) co_return reader;
   co_return std::nullopt;
 }
 
@@ -141,16 +168,23 @@ WorkingDirFallback fallback_for(const WorkingDirAccess& access) {
   return access.refusal ? WorkingDirFallback::refuse : WorkingDirFallback::serve;
 }
 
+HttpResponse file_answer(FileResponse file, WorkingDirAccess& working_dir) {
+  if (file.refused) return forbidden_response(std::move(*working_dir.refusal));
+  if (file.kept) return status_text_response(file.status_text, file.content_type, std::move(file.kept));
+  if (file.file) return status_text_response(file.status_text, file.content_type, std::move(*file.file));
+  return status_text_response(file.status_text, file.content_type, std::move(file.body));
+}
+
+// A file kept in memory and unchanged is answered here; anything else is looked up on the
+// fast pool, since opening and reading may wait for the disk.
 asio::awaitable<HttpResponse> static_file(HttpServerContext& context, const HttpHead& head,
                                           const RequestSource& source) {
   auto working_dir = working_dir_access(source, context.policy);
-  auto resolve = [&context, &head, fallback = fallback_for(working_dir)] {
-    return resolve_file(StaticLookup{context.web_dir, fallback}, head.path);
-  };
+  const StaticLookup lookup{context.web_dir, fallback_for(working_dir), context.file_cache.get()};
+  if (auto kept = resolve_kept_file(lookup, head.path)) co_return file_answer(std::move(*kept), working_dir);
+  auto resolve = [&lookup, &head] { return resolve_file(lookup, head.path); };
   auto file = co_await run_blocking(context.pools->fast, resolve);
-  if (file.refused) co_return forbidden_response(std::move(*working_dir.refusal));
-  if (file.file) co_return status_text_response(file.status_text, file.content_type, std::move(*file.file));
-  co_return status_text_response(file.status_text, file.content_type, std::move(file.body));
+  co_return file_answer(std::move(file), working_dir);
 }
 
 asio::awaitable<HttpResponse> answer(Exchange& exchange, const HttpHead& head, std::string_view peer_text,
@@ -221,16 +255,28 @@ asio::awaitable<bool> send_file(tcp::socket& socket, const OpenFile& file, asio:
   }
 }
 
+// Writes what the socket takes at once; the error would_block when it takes nothing.
+std::size_t write_at_hand(tcp::socket& socket, std::span<const asio::const_buffer> pending,
+                          boost::system::error_code& error) {
+  if (!socket.non_blocking()) socket.non_blocking(true, error);
+  if (error) return 0;
+  return socket.write_some(pending, error);
+}
+
 // Writes all of `parts` in order, gathered into as few writes as the socket allows; false
 // when the peer fails or takes nothing for the idle limit (a client that stops reading must
-// not hold the connection for ever).
+// not hold the connection for ever). The timer is armed only when the socket is full.
 asio::awaitable<bool> write_all(tcp::socket& socket, std::array<asio::const_buffer, 2> parts, Duration idle_limit) {
   std::size_t first = 0;
   for (;;) {
     while (first < parts.size() && parts[first].size() == 0) ++first;
     if (first == parts.size()) co_return true;
     const std::span<const asio::const_buffer> pending(parts.data() + first, parts.size() - first);
-    auto [error, written] = co_await within(idle_limit, socket.async_write_some(pending, as_tuple));
+    boost::system::error_code error;
+    auto written = write_at_hand(socket, pending, error);
+    if (error == asio::error::would_block || error == asio::error::try_again) {
+      std::tie(error, written) = co_await within(idle_limit, socket.async_write_some(pending, as_tuple));
+    }
     if (error || written == 0) co_return false;
     for (std::size_t i = first; i < parts.size() && written > 0; ++i) {
       const auto taken = std::min(written, parts[i].size());
@@ -243,7 +289,8 @@ asio::awaitable<bool> write_all(tcp::socket& socket, std::array<asio::const_buff
 // The head, then the body; false when the client did not take it all.
 asio::awaitable<bool> write_response(tcp::socket& socket, const HttpResponse& response, HttpServerContext& context) {
   // Named, not braced in the co_await expressions: g++ 12 miscompiles those.
-  const std::array parts{asio::buffer(response.head), asio::buffer(response.body)};
+  const auto body = response.shared_body ? asio::buffer(*response.shared_body) : asio::buffer(response.body);
+  const std::array parts{asio::buffer(response.head), body};
   if (response.file) {
     const std::array head_only{asio::buffer(response.head), asio::const_buffer()};
     if (!co_await write_all(socket, head_only, context.idle_limit)) co_return false;

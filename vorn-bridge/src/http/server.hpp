@@ -13,6 +13,7 @@
 #include "app/work_pools.hpp"
 #include "host/address.hpp"
 #include "http/access_policy.hpp"
+#include "http/file_cache.hpp"
 #include "play/game_debug.hpp"
 #include "play/game_process.hpp"
 #include "telemetry/service.hpp"
@@ -33,6 +34,8 @@ struct HttpServerContext {
   // A head must be complete within this time, and a body read or an answer written must
   // make progress within it; otherwise the connection is closed.
   std::chrono::milliseconds idle_limit{default_http_idle_limit};
+  // Small static files kept in memory between requests.
+  std::shared_ptr<StaticFileCache> file_cache = std::make_shared<StaticFileCache>();
 };
 
 // VORN_HTTP_IDLE_TIMEOUT, in whole seconds (1 or more); the default otherwise.

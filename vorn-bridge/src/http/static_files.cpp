@@ -32,9 +32,18 @@ bool stays_inside(std::string_view relative_name) {
   return true;
 }
 
+FileResponse kept_response(std::shared_ptr<const std::string> content, std::string_view path) {
+  FileResponse response{{}, std::nullopt, "200 OK", mime_type(path)};
+  response.kept = std::move(content);
+  return response;
+}
+
 // The answer for a regular file opened for reading: large ones are sent from the
 // descriptor, at the size they had when opened.
-FileResponse content_response(base::RegularFile file, std::string_view path) {
+FileResponse content_response(base::RegularFile file, const std::string& path, StaticFileCache* cache) {
+  if (cache != nullptr) {
+    if (auto kept = cache->read_and_keep(path, file)) return kept_response(std::move(kept), path);
+  }
   if (file.size > inline_file_limit) {
     return {{}, OpenFile(std::move(file.fd), file.size), "200 OK", mime_type(path)};
   }
@@ -56,11 +65,31 @@ bool unreadable_regular_file(const std::string& path, const std::error_code& err
 
 // The answer for a lookup candidate that is a regular file (links followed); nothing when
 // it is missing or something else.
-std::optional<FileResponse> regular_file_answer(const std::string& path) {
+std::optional<FileResponse> regular_file_answer(const std::string& path, StaticFileCache* cache) {
   auto file = base::open_regular_file(path);
-  if (file) return content_response(std::move(*file), path);
+  if (file) return content_response(std::move(*file), path, cache);
   if (unreadable_regular_file(path, file.error())) return internal_error();
   return std::nullopt;
+}
+
+// The file a request names first: the target of the /fs forms, or the name in the web
+// directory (then `relative` is that name, for the working-directory fallback).
+struct Candidate {
+  std::string path;
+  std::string relative;
+  bool by_path = false;  // a /fs form: answered from this path alone
+};
+
+// Nothing when the name is refused outright (a NUL, or a way out of the web directory).
+std::optional<Candidate> first_candidate(std::string_view web_dir, std::string_view raw_path) {
+  if (raw_path.starts_with("/fs?path=")) return Candidate{url_decode(raw_path.substr(9)), {}, true};
+  if (raw_path.starts_with("/fs/")) return Candidate{url_decode(raw_path.substr(4)), {}, true};
+  std::string relative = url_decode(raw_path);
+  relative.erase(0, relative.find_first_not_of('/'));
+  if (raw_path == "/" || raw_path.starts_with("/?")) relative = "index.html";
+  if (base::holds_nul(relative) || !stays_inside(relative)) return std::nullopt;
+  auto path = base::join_path(web_dir, relative);
+  return Candidate{std::move(path), std::move(relative), false};
 }
 
 }  // namespace
@@ -102,27 +131,24 @@ std::string_view mime_type(std::string_view path) {
   return "application/octet-stream";
 }
 
-FileResponse read_file_response(const std::string& path) {
+FileResponse read_file_response(const std::string& path, StaticFileCache* cache) {
   // A NUL cannot name a file.
   if (base::holds_nul(path)) return not_found();
   auto file = base::open_regular_file(path);
-  if (file) return content_response(std::move(*file), path);
+  if (file) return content_response(std::move(*file), path, cache);
   // Something that can be looked at but not read (a directory, a pipe, a locked file) is an error.
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 ? internal_error() : not_found();
 }
 
 FileResponse resolve_file(const StaticLookup& lookup, std::string_view raw_path) {
-  if (raw_path.starts_with("/fs?path=")) return read_file_response(url_decode(raw_path.substr(9)));
-  if (raw_path.starts_with("/fs/")) return read_file_response(url_decode(raw_path.substr(4)));
+  const auto first = first_candidate(lookup.web_dir, raw_path);
+  if (!first) return not_found();
+  // Any file of the machine: read each time, never kept.
+  if (first->by_path) return read_file_response(first->path);
 
-  std::string relative = url_decode(raw_path);
-  relative.erase(0, relative.find_first_not_of('/'));
-  if (raw_path == "/" || raw_path.starts_with("/?")) relative = "index.html";
-  if (base::holds_nul(relative) || !stays_inside(relative)) return not_found();
-
-  if (auto found = regular_file_answer(base::join_path(lookup.web_dir, relative))) return std::move(*found);
-  if (relative.empty()) return not_found();
+  if (auto found = regular_file_answer(first->path, lookup.cache)) return std::move(*found);
+  if (first->relative.empty()) return not_found();
   switch (lookup.fallback) {
     case WorkingDirFallback::none:
       return not_found();
@@ -131,7 +157,17 @@ FileResponse resolve_file(const StaticLookup& lookup, std::string_view raw_path)
     case WorkingDirFallback::serve:
       break;
   }
-  return regular_file_answer(relative).value_or(not_found());
+  return regular_file_answer(first->relative, nullptr).value_or(not_found());
+}
+
+std::optional<FileResponse> resolve_kept_file(const StaticLookup& lookup, std::string_view raw_path) {
+  if (lookup.cache == nullptr) return std::nullopt;
+  const auto first = first_candidate(lookup.web_dir, raw_path);
+  // A regular file found at the first candidate is the answer.
+  if (!first || first->by_path || base::holds_nul(first->path)) return std::nullopt;
+  auto content = lookup.cache->lookup(first->path);
+  if (!content) return std::nullopt;
+  return kept_response(std::move(content), first->path);
 }
 
 }  // namespace vorn::bridge

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "http/file_cache.hpp"
 #include "http/open_file.hpp"
 
 namespace vorn::bridge {
@@ -21,6 +22,7 @@ struct FileResponse {
   // The name is not in the web directory and the working directory is refused to this
   // request: the server answers 403 instead.
   bool refused = false;
+  std::shared_ptr<const std::string> kept = nullptr;  // instead of `body`: the content as the cache keeps it
 };
 
 // What a name missing from the web directory gets. The working directory holds the
@@ -35,12 +37,17 @@ enum class WorkingDirFallback {
 struct StaticLookup {
   std::string_view web_dir;
   WorkingDirFallback fallback = WorkingDirFallback::serve;
+  StaticFileCache* cache = nullptr;  // where small files of the web directory are kept, when given
 };
 
 // Blocking (reads the disk): run it on the fast pool.
 FileResponse resolve_file(const StaticLookup& lookup, std::string_view raw_path);
 // Blocking. 404 when the path cannot be looked at, 500 when it cannot be read.
-FileResponse read_file_response(const std::string& path);
+FileResponse read_file_response(const std::string& path, StaticFileCache* cache = nullptr);
+
+// The answer `resolve_file` would give, when it is a file that `lookup.cache` keeps
+// unchanged; nothing otherwise. Costs at most one `stat`: fit for the I/O thread.
+std::optional<FileResponse> resolve_kept_file(const StaticLookup& lookup, std::string_view raw_path);
 
 // Percent-decoding ("+" stays), then UTF-8 with invalid sequences replaced by U+FFFD.
 std::string url_decode(std::string_view text);

@@ -30,6 +30,7 @@ constexpr std::size_t preview_chars = 160;
 
 [[noreturn]] void shutdown_requested() {
   out("[Bridge] Shutdown requested by editor");
+  flush_log();
   // At once: no answer, connections and children are left as they are.
   ::_exit(0);
 }
