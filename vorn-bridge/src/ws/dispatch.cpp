@@ -126,6 +126,28 @@ std::variant<ParsedRequest, BridgeResponse> begin_request(std::string_view text)
   return ParsedRequest{tag, std::move(*request)};
 }
 
+std::optional<std::string> answer_instantly(std::string_view text) {
+  // The same texts the full way would give, made once.
+  static const std::string ping_text = to_json(BridgeRequest{request::Ping{}});
+  static const std::string version_text = to_json(BridgeRequest{request::Version{}});
+  const BridgeRequest* request = nullptr;
+  static const BridgeRequest ping{request::Ping{}};
+  static const BridgeRequest version{request::Version{}};
+  if (text == ping_text) {
+    request = &ping;
+  } else if (text == version_text) {
+    request = &version;
+  } else {
+    return std::nullopt;
+  }
+  const auto tag = request_tag(std::chrono::system_clock::now());
+  const auto answer = execute_request(*request, EventSender{});
+  // Nothing runs between the two lines, so they go out together.
+  log_out(fmt::format("[Bridge:{}] ← {}\n[Bridge:{}] → {}", tag, request_summary(*request), tag,
+                      answer_summary(answer)));
+  return to_json(answer);
+}
+
 BridgeResponse finish_request(const ParsedRequest& parsed, const EventSender& events) {
   auto answer = execute_guarded(parsed.request, events);
   out("[Bridge:{}] → {}", parsed.tag, answer_summary(answer));
