@@ -1,5 +1,6 @@
 #include "tools/cargo_build.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,9 +25,14 @@ namespace {
 
 using namespace motor;
 
+constexpr int pipe_bytes = 1024 * 1024;
+
 // One stream of the compiler: each line is logged and sent until the connection ends.
 // The lines of one read are logged in one write and queued together.
 void forward_build_output(base::UniqueFd fd, pid_t pid, bool is_stderr, const EventSender& events) {
+  // A larger pipe lets a compiler that writes in bursts go on while its last lines are
+  // forwarded, with fewer switches between it and the reader; a refusal leaves the default.
+  if (fd) (void)::fcntl(fd.get(), F_SETPIPE_SZ, pipe_bytes);
   std::size_t count = 0;
   const auto prefix = fmt::format("[Build:{}:{}] ", pid, is_stderr ? "err" : "out");
   std::string log_block;

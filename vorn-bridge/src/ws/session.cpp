@@ -434,7 +434,7 @@ std::optional<WsSession::Outgoing> WsSession::take_event() {
   staged_events_.pop_front();
   if (!event_log_.empty()) event_log_ += '\n';
   event_log_ += "[Bridge:watch] → ";
-  event_log_ += event_summary(event);
+  append_event_summary(event_log_, event);
   return Outgoing{motor::to_json(event), Source::event};
 }
 
