@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <boost/beast/websocket/error.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
 #include <gtest/gtest.h>
 
 namespace vorn::bridge {
