@@ -45,13 +45,14 @@ void forward_build_output(base::UniqueFd fd, pid_t pid, bool is_stderr, const Ev
     batch.clear();
   };
   read_text_batches(std::move(fd), [&](std::span<const std::string_view> lines) {
+    // The connection is asked once per read: the lines of one read go or stop together.
+    if (events->closed()) {
+      ++count;
+      if (is_stderr) err("[Build:{}] ⚠️ WS closed (stderr line {})", pid, count);
+      return false;
+    }
     for (const auto line : lines) {
       ++count;
-      if (events->closed()) {
-        flush();
-        if (is_stderr) err("[Build:{}] ⚠️ WS closed (stderr line {})", pid, count);
-        return false;
-      }
       if (!log_block.empty()) log_block += '\n';
       log_block += prefix;
       log_block += line;
