@@ -342,12 +342,19 @@ Task<bool> WsSession::take_text(std::string_view text) {
     context_->proxy->handle_response(result->request_id, std::move(result->data));
     co_return true;
   }
-  const auto events_from = events_->next_sequence();
-  running_events_from_ = events_from;
-  auto frame = co_await answer(text);
-  running_events_from_.reset();
+  // An instant answer starts no job, so no event needs holding back while it is made.
+  std::optional<std::uint64_t> events_from;
+  std::string frame;
+  if (auto instant = answer_instantly(text)) {
+    frame = std::move(*instant);
+  } else {
+    events_from = events_->next_sequence();
+    running_events_from_ = events_from;
+    frame = co_await answer(text);
+    running_events_from_.reset();
+  }
   if (writing_ || !batch_.empty() || !control_.empty() || has_pending_frames()) {
-    queue_answer(std::move(frame), events_from);
+    queue_answer(std::move(frame), events_from ? *events_from : events_->next_sequence());
     co_await wait_for_room();
     co_return !stopping_;
   }
@@ -390,7 +397,6 @@ Task<void> WsSession::wait_for_room() {
 // anything that touches the disk or starts a process runs on the fast pool, and what
 // waits for a program or takes long on the tools lane, which may refuse it when full.
 Task<std::string> WsSession::answer(std::string_view text) {
-  if (auto instant = answer_instantly(text)) co_return std::move(*instant);
   auto parse = [text] { return begin_request(text); };
   std::variant<ParsedRequest, motor::BridgeResponse> begun;
   if (text.size() <= inline_parse_bytes) {
