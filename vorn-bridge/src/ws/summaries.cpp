@@ -1,5 +1,7 @@
 #include "ws/summaries.hpp"
 
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include <vorn/base/overloaded.hpp>
@@ -134,7 +136,7 @@ void append_event_summary(std::string& out, const BridgeResponse& event) {
           [&](const response::FileChanged& r) { fmt::format_to(to, "FileChanged({})", r.path); },
           [&](const response::BuildOutput& r) {
             fmt::format_to(to, "BuildOutput(finished={}, success={}, stderr={})", r.finished,
-                           r.success ? (*r.success ? "Some(true)" : "Some(false)") : "None",
+                           option_form(r.success),
                            first_chars_view(r.stderr_text, 60));
           },
           [&](const response::ProcessStarted& r) { fmt::format_to(to, "ProcessStarted({})", r.pid); },
