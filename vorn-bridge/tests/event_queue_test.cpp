@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -54,6 +57,31 @@ TEST(EventQueue, EventsAfterAGivenNumberWait) {
   EXPECT_FALSE(queue.has_items_before(later));
   EXPECT_FALSE(queue.try_pop_before(later));
   EXPECT_EQ(std::get<response::BuildOutput>(*queue.try_pop()).stderr_text, "b");
+}
+
+// The connection takes events in batches: in order, no more than asked, none sent after the
+// given number; taking a batch from a full queue lets a held sender go on.
+TEST(EventQueue, BatchesTakeTheOldestEventsInOrder) {
+  EventQueue queue(190);  // full with three short events
+  for (const auto* text : {"a", "b", "c"}) EXPECT_TRUE(queue.send(progress_line(text)));
+  const auto later = queue.next_sequence();
+  std::atomic<bool> sent_late{false};
+  std::thread sender([&] { sent_late = queue.send(progress_line("d")); });  // held: the queue is full
+
+  std::deque<BridgeResponse> taken;
+  auto texts = [&] {
+    std::vector<std::string> result;
+    for (const auto& event : taken) result.push_back(std::get<response::BuildOutput>(event).stderr_text);
+    return result;
+  };
+  EXPECT_EQ(queue.pop_some_before(later, 2, taken), 2u);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"a", "b"}));
+  sender.join();  // room was made
+  EXPECT_TRUE(sent_late);
+  EXPECT_EQ(queue.pop_some_before(later, 10, taken), 1u);  // "d" was sent after `later`
+  EXPECT_EQ(queue.pop_some_before(later, 10, taken), 0u);
+  EXPECT_EQ(queue.pop_some_before(EventQueue::no_limit, 10, taken), 1u);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"a", "b", "c", "d"}));
 }
 
 // A full queue makes its sender wait until the connection takes something, or goes.

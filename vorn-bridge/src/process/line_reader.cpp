@@ -9,7 +9,8 @@
 namespace vorn::bridge {
 namespace {
 
-constexpr std::size_t chunk_bytes = 8192;
+// Large reads: a compiler that writes in blocks is read in few system calls.
+constexpr std::size_t chunk_bytes = 64 * 1024;
 
 std::string_view without_line_end(std::string_view line) {
   if (line.ends_with('\r')) line.remove_suffix(1);

@@ -1,5 +1,6 @@
 #include "tools/cargo_build.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,9 +25,14 @@ namespace {
 
 using namespace motor;
 
+constexpr int pipe_bytes = 1024 * 1024;
+
 // One stream of the compiler: each line is logged and sent until the connection ends.
 // The lines of one read are logged in one write and queued together.
 void forward_build_output(base::UniqueFd fd, pid_t pid, bool is_stderr, const EventSender& events) {
+  // A larger pipe lets a compiler that writes in bursts go on while its last lines are
+  // forwarded, with fewer switches between it and the reader; a refusal leaves the default.
+  if (fd) (void)::fcntl(fd.get(), F_SETPIPE_SZ, pipe_bytes);
   std::size_t count = 0;
   const auto prefix = fmt::format("[Build:{}:{}] ", pid, is_stderr ? "err" : "out");
   std::string log_block;
@@ -39,13 +45,14 @@ void forward_build_output(base::UniqueFd fd, pid_t pid, bool is_stderr, const Ev
     batch.clear();
   };
   read_text_batches(std::move(fd), [&](std::span<const std::string_view> lines) {
+    // The connection is asked once per read: the lines of one read go or stop together.
+    if (events->closed()) {
+      ++count;
+      if (is_stderr) err("[Build:{}] ⚠️ WS closed (stderr line {})", pid, count);
+      return false;
+    }
     for (const auto line : lines) {
       ++count;
-      if (events->closed()) {
-        flush();
-        if (is_stderr) err("[Build:{}] ⚠️ WS closed (stderr line {})", pid, count);
-        return false;
-      }
       if (!log_block.empty()) log_block += '\n';
       log_block += prefix;
       log_block += line;

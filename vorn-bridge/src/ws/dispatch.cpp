@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <variant>
 
@@ -125,6 +126,58 @@ std::variant<ParsedRequest, BridgeResponse> begin_request(std::string_view text)
   }
   out("[Bridge:{}] ← {}", tag, request_summary(*request));
   return ParsedRequest{tag, std::move(*request)};
+}
+
+namespace {
+
+// A request answered without parsing: its one usual text, and what the full way would log
+// and answer, made once by the same functions.
+struct InstantAnswer {
+  std::string request_text;
+  std::string request_line;  // after the tag: " ← Ping"
+  std::string answer_line;   // after the tag: " → Pong"
+  std::string answer_text;
+
+  explicit InstantAnswer(const BridgeRequest& request)
+      : request_text(to_json(request)), request_line(" ← " + request_summary(request)) {
+    const auto answer = execute_request(request, EventSender{});
+    answer_line = " → " + answer_summary(answer);
+    answer_text = to_json(answer);
+  }
+};
+
+void append_tag(std::string& out, std::uint32_t tag) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, tag).ptr;
+  out += "[Bridge:";
+  out.append(digits, end);
+  out += ']';
+}
+
+}  // namespace
+
+std::optional<std::string> answer_instantly(std::string_view text) {
+  static const InstantAnswer ping{BridgeRequest{request::Ping{}}};
+  static const InstantAnswer version{BridgeRequest{request::Version{}}};
+  const InstantAnswer* instant = nullptr;
+  if (text == ping.request_text) {
+    instant = &ping;
+  } else if (text == version.request_text) {
+    instant = &version;
+  } else {
+    return std::nullopt;
+  }
+  const auto tag = request_tag(std::chrono::system_clock::now());
+  // Nothing runs between the two lines, so they go out together.
+  std::string lines;
+  lines.reserve(64 + instant->request_line.size() + instant->answer_line.size());
+  append_tag(lines, tag);
+  lines += instant->request_line;
+  lines += '\n';
+  append_tag(lines, tag);
+  lines += instant->answer_line;
+  log_out(lines);
+  return instant->answer_text;
 }
 
 BridgeResponse finish_request(const ParsedRequest& parsed, const EventSender& events) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -23,6 +25,10 @@ struct ParsedRequest {
 };
 // Parses and logs the "←" line; a parse failure is logged and becomes the Error answer.
 std::variant<ParsedRequest, motor::BridgeResponse> begin_request(std::string_view text);
+// The answer to the most frequent requests written in their one usual form (`{"type":"Ping"}`,
+// `{"type":"Version"}`), with both log lines, without parsing; nothing for any other text,
+// which goes the whole way (begin_request, finish_request).
+std::optional<std::string> answer_instantly(std::string_view text);
 // Executes and logs the "→" line.
 motor::BridgeResponse finish_request(const ParsedRequest& parsed, const EventSender& events);
 

@@ -89,6 +89,26 @@ std::optional<motor::BridgeResponse> EventQueue::try_pop_before(std::uint64_t li
   return event;
 }
 
+std::size_t EventQueue::pop_some_before(std::uint64_t limit, std::size_t max_count,
+                                        std::deque<motor::BridgeResponse>& into) {
+  std::size_t taken = 0;
+  bool made_room = false;
+  {
+    const std::lock_guard lock(mutex_);
+    const bool was_full = bytes_ >= max_bytes_;
+    while (taken < max_count && !items_.empty() && items_.front().sequence < limit) {
+      auto& item = items_.front();
+      bytes_ -= item.bytes;
+      into.push_back(std::move(item.event));
+      items_.pop_front();
+      ++taken;
+    }
+    made_room = was_full && bytes_ < max_bytes_;
+  }
+  if (made_room) room_.notify_all();
+  return taken;
+}
+
 bool EventQueue::has_items_before(std::uint64_t limit) const {
   const std::lock_guard lock(mutex_);
   return !items_.empty() && items_.front().sequence < limit;

@@ -46,6 +46,10 @@ class EventQueue {
   // The oldest event, if it was numbered below `limit`.
   std::optional<motor::BridgeResponse> try_pop_before(std::uint64_t limit);
   std::optional<motor::BridgeResponse> try_pop() { return try_pop_before(no_limit); }
+  // The oldest events numbered below `limit`, up to `max_count` of them, in order, taken
+  // under one lock (a flood of build lines then costs one lock per batch).
+  std::size_t pop_some_before(std::uint64_t limit, std::size_t max_count,
+                              std::deque<motor::BridgeResponse>& into);
   bool has_items_before(std::uint64_t limit) const;
   void close();
 

@@ -1,5 +1,7 @@
 #include "ws/summaries.hpp"
 
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include <vorn/base/overloaded.hpp>
@@ -17,9 +19,7 @@ std::string option_form(const std::optional<bool>& value) {
   return *value ? "Some(true)" : "Some(false)";
 }
 
-}  // namespace
-
-std::string first_chars(const std::string& text, std::size_t count) {
+std::string_view first_chars_view(std::string_view text, std::size_t count) {
   std::size_t chars = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     // A character starts at every byte that is not a UTF-8 continuation byte.
@@ -29,6 +29,12 @@ std::string first_chars(const std::string& text, std::size_t count) {
     }
   }
   return text;
+}
+
+}  // namespace
+
+std::string first_chars(const std::string& text, std::size_t count) {
+  return std::string(first_chars_view(text, count));
 }
 
 std::string request_summary(const BridgeRequest& request) {
@@ -118,17 +124,23 @@ std::string answer_summary(const BridgeResponse& answer) {
 }
 
 std::string event_summary(const BridgeResponse& event) {
-  return std::visit(
+  std::string summary;
+  append_event_summary(summary, event);
+  return summary;
+}
+
+void append_event_summary(std::string& out, const BridgeResponse& event) {
+  auto to = std::back_inserter(out);
+  std::visit(
       Overloaded{
-          [](const response::FileChanged& r) { return fmt::format("FileChanged({})", r.path); },
-          [](const response::BuildOutput& r) {
-            return fmt::format("BuildOutput(finished={}, success={}, stderr={})", r.finished,
-                               option_form(r.success), first_chars(r.stderr_text, 60));
+          [&](const response::FileChanged& r) { fmt::format_to(to, "FileChanged({})", r.path); },
+          [&](const response::BuildOutput& r) {
+            fmt::format_to(to, "BuildOutput(finished={}, success={}, stderr={})", r.finished,
+                           option_form(r.success),
+                           first_chars_view(r.stderr_text, 60));
           },
-          [](const response::ProcessStarted& r) {
-            return fmt::format("ProcessStarted({})", r.pid);
-          },
-          [](const auto&) { return std::string("BridgeResponse"); },
+          [&](const response::ProcessStarted& r) { fmt::format_to(to, "ProcessStarted({})", r.pid); },
+          [&](const auto&) { out += "BridgeResponse"; },
       },
       event);
 }

@@ -12,6 +12,8 @@ namespace vorn::bridge {
 std::string request_summary(const motor::BridgeRequest& request);
 std::string answer_summary(const motor::BridgeResponse& answer);
 std::string event_summary(const motor::BridgeResponse& event);
+// The same, appended to `out` (the writer logs a batch of events in one block).
+void append_event_summary(std::string& out, const motor::BridgeResponse& event);
 
 // Milliseconds since the epoch modulo 100000 (0 before the epoch): labels a request's lines.
 std::uint32_t request_tag(std::chrono::system_clock::time_point now);
