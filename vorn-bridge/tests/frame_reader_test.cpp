@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,27 @@ TEST(FrameReader, MessagesOverTheLimitAreRefusedEvenInFragments) {
   EXPECT_EQ(read_all(fragments, 4096, 100), std::vector<Seen>{too_big});
   EXPECT_EQ(read_all(encode({0x81, std::string(100, 'x')}), 4096, 100),
             (std::vector<Seen>{{Kind::text, std::string(100, 'x')}}));
+}
+
+// An idle connection keeps a small buffer: a large message's room is given back once it has
+// been taken, and reads grow only while they fill what they are given.
+TEST(FrameReader, GivesBackTheRoomOfALargeMessage) {
+  FrameReader reader(8 << 20);
+  EXPECT_LE(reader.prepare().size(), 4096u);
+
+  const auto large = encode({0x81, std::string(1 << 20, 'x')});
+  std::size_t fed = 0;
+  std::optional<IncomingFrame> item;
+  while (!(item = reader.next())) {
+    const auto room = reader.prepare();
+    const auto n = std::min(room.size(), large.size() - fed);
+    std::memcpy(room.data(), large.data() + fed, n);
+    reader.commit(n);
+    fed += n;
+  }
+  EXPECT_EQ(item->payload.size(), std::size_t{1} << 20);
+  EXPECT_FALSE(reader.next());
+  EXPECT_LE(reader.prepare().size(), 4096u);
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ namespace {
 
 namespace websocket = boost::beast::websocket;
 
-constexpr std::size_t min_read_bytes = 64 * 1024;
+// Reads start small (first_read_bytes) and double while they fill what they were given: an
+// idle connection holds a few KiB, a busy one reads up to this much at a time.
+constexpr std::size_t busy_read_bytes = 64 * 1024;
 // A frame larger than this is read in pieces of this size into a buffer grown as it fills.
 constexpr std::size_t max_read_bytes = 4 * 1024 * 1024;
 
@@ -69,15 +71,27 @@ std::uint64_t big_endian(const unsigned char* bytes, int count) {
 std::span<char> FrameReader::prepare() {
   if (begin_ == end_) {
     begin_ = end_ = 0;
+    // Nothing half-read: what a large message needed is given back, so a thousand connections
+    // do not each keep their largest message's buffer.
+    if (buffer_.size() > busy_read_bytes) {
+      std::vector<char>().swap(buffer_);
+      read_bytes_ = first_read_bytes;
+    }
   } else if (begin_ > 0) {
     std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
   }
   const std::size_t lacking = wanted_ > end_ ? wanted_ - end_ : 0;
-  const std::size_t room = std::max(min_read_bytes, std::min(lacking, max_read_bytes));
+  const std::size_t room = std::max(read_bytes_, std::min(lacking, max_read_bytes));
   if (buffer_.size() < end_ + room) buffer_.resize(end_ + room);
-  return {buffer_.data() + end_, buffer_.size() - end_};
+  offered_ = buffer_.size() - end_;
+  return {buffer_.data() + end_, offered_};
+}
+
+void FrameReader::commit(std::size_t bytes) {
+  end_ += bytes;
+  if (bytes == offered_) read_bytes_ = std::min(read_bytes_ * 2, busy_read_bytes);
 }
 
 std::optional<FrameReader::Header> FrameReader::read_header(IncomingFrame& failed) const {

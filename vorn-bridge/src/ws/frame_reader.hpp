@@ -34,7 +34,7 @@ class FrameReader {
 
   // Room for the next read: at least what the frame being read still lacks, within reason.
   std::span<char> prepare();
-  void commit(std::size_t bytes) { end_ += bytes; }
+  void commit(std::size_t bytes);
 
   // The next complete item, or nothing until more bytes arrive. After a failure the
   // reader must not be used again.
@@ -58,6 +58,9 @@ class FrameReader {
   std::size_t begin_ = 0;  // first byte not yet taken
   std::size_t end_ = 0;    // end of the bytes read
   std::size_t wanted_ = 0;  // bytes the frame at the front needs in all, once its header is known
+  static constexpr std::size_t first_read_bytes = 4 * 1024;
+  std::size_t read_bytes_ = first_read_bytes;  // the least room offered to the next read
+  std::size_t offered_ = 0;            // room offered to the last read
   // A fragmented message being joined.
   bool in_message_ = false;
   bool fragmented_ = false;
