@@ -3,10 +3,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <utility>
 
 namespace vorn::bridge {
 namespace {
+
+constexpr auto gather_time = std::chrono::milliseconds(1);
 
 void write_all(int fd, std::string_view text) {
   while (!text.empty()) {
@@ -64,6 +67,9 @@ void LogWriter::run() {
       work_ready_.wait(lock, [&] { return !pending_.empty() || stopping_; });
       continue;
     }
+    // Lines come in bursts (a request and its answer, a build's output): a moment's wait lets
+    // the burst go out in one write, instead of a wake-up and a write for each line.
+    work_ready_.wait_for(lock, gather_time, [&] { return stopping_; });
     batch.swap(pending_);
     pending_bytes_ = 0;
     const auto lines = pushed_;
