@@ -18,7 +18,7 @@ offline from the command line.")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
 set(CPACK_GENERATOR "DEB;TGZ")
-# Optimised builds carry debug information (RelWithDebInfo); the packages do not.
+# Stripped whatever the build type: a build with debug information does not ship it.
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

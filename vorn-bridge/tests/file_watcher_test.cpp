@@ -1,5 +1,6 @@
 #include "tools/file_watcher.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>

@@ -4,10 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include <gtest/gtest.h>
+
+#include "text_pattern.hpp"
 
 namespace vorn::bridge {
 namespace {
@@ -24,7 +25,7 @@ TEST(MachineUuid, GroupsFollowTheClockFormula) {
   // Only the low 48 bits of the last group are kept.
   const ClockReading late{0xFFFF'FFFF'FFFFull, 999'999'999};
   const auto uuid = uuid_from_clock({late, late, late, late, late});
-  EXPECT_TRUE(std::regex_match(uuid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+  EXPECT_TRUE(test_support::full_match(uuid, "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"))
       << uuid;
 }
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 
 #include "cli/export_command.hpp"
 #include "support/run_program.hpp"
 #include "test_dir.hpp"
 #include "vorn/codegen/export.hpp"
+#include "text_pattern.hpp"
 
 namespace vorn::codegen::cli {
 namespace {
@@ -58,7 +58,7 @@ TEST_F(ExportCommand, PrintsTheExportRequestsLines) {
                                "\\[Codegen\\] vorn-debug found: " + (dir / "crates/vorn-debug").string() + "\n" +
                                "\\[Codegen\\] → generating…\n" +
                                "\\[Codegen\\] ✓ Codegen OK en [0-9]+ ms — 3 entités, 2 assets copiés\n";
-  EXPECT_TRUE(std::regex_match(out.str(), std::regex(expected))) << out.str();
+  EXPECT_TRUE(test_support::full_match(out.str(), expected)) << out.str();
   EXPECT_TRUE(fs::is_regular_file(dir / "game/assets/sub/b.ogg"));
 }
 
@@ -80,8 +80,8 @@ TEST_F(ExportCommand, SaysWhereThePhysicsCrateComesFrom) {
     std::ostringstream out, err;
     EXPECT_EQ(run_export_command(options(), dir / "bin", out, err), 0) << err.str();
     const std::string text = out.str();
-    std::smatch line;
-    return std::regex_search(text, line, std::regex("\\[Codegen\\] avian3d : [^\n]*\n")) ? line.str() : "";
+    const auto line = test_support::TextPattern("\\[Codegen\\] avian3d : [^\n]*\n").search(text);
+    return line ? (*line)[0] : "";
   };
   EXPECT_EQ(avian_line(),
             "[Codegen] avian3d : version publiée 0.5.0-rc.1 (crates.io) — aucun dossier avian3d à côté de vorn-debug\n");
@@ -113,9 +113,8 @@ TEST_F(ExportCommand, FindsTheInstalledCrateLastOfAll) {
     o.vorn_debug.clear();
     std::ostringstream out, err;
     EXPECT_EQ(run_export_command(o, dir / "usr/bin", out, err), 0) << err.str();
-    std::smatch line;
-    const std::string text = out.str();
-    return std::regex_search(text, line, std::regex("\\[Codegen\\] vorn-debug found: [^\n]*")) ? line.str() : "";
+    const auto line = test_support::TextPattern("\\[Codegen\\] vorn-debug found: [^\n]*").search(out.str());
+    return line ? (*line)[0] : "";
   };
   EXPECT_EQ(found_line(), "[Codegen] vorn-debug found: " + (dir / "usr/share/vorn-bridge/vendor/vorn-debug").string());
   // A crate in the working directory comes first.
@@ -139,8 +138,8 @@ TEST_F(ExportCommand, FailuresGoToStandardErrorWithStatusOne) {
   write_file(dir / "scene.ron", "(entities: [");
   std::ostringstream out2, err2;
   EXPECT_EQ(run_export_command(options(), dir / "bin", out2, err2), 1);
-  EXPECT_TRUE(std::regex_match(err2.str(), std::regex("\\[Codegen\\] ❌ Codegen error after [0-9]+ ms: Erreur de "
-                                                      "parsing : line 1, column 13: .+\n")))
+  EXPECT_TRUE(test_support::full_match(err2.str(), "\\[Codegen\\] ❌ Codegen error after [0-9]+ ms: Erreur de "
+                                                   "parsing : line 1, column 13: .+\n"))
       << err2.str();
 }
 

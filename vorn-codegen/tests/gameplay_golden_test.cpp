@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "vorn/codegen/gameplay.hpp"
 #include "vorn/codegen/project.hpp"
 #include "vorn/codegen/template_i18n.hpp"
+#include "text_pattern.hpp"
 
 namespace vorn::codegen {
 namespace {
@@ -110,32 +110,25 @@ INSTANTIATE_TEST_SUITE_P(Features, GameplayGolden, ::testing::ValuesIn(variants)
 // Names of `<prefix>NAME` occurrences in a text.
 std::set<std::string> referenced(const std::string& text, const std::string& prefix) {
   std::set<std::string> names;
-  const std::regex pattern(prefix + "([A-Za-z_][A-Za-z0-9_]*)");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
-    names.insert((*it)[1]);
-  }
+  const test_support::TextPattern pattern(prefix + "([A-Za-z_][A-Za-z0-9_]*)");
+  for (const auto& groups : pattern.search_all(text)) names.insert(groups[1]);
   return names;
 }
 
 std::set<std::string> declared(const std::string& text) {
   std::set<std::string> names;
-  const std::regex pattern(R"(\bpub (?:fn|struct|enum|const|static) ([A-Za-z_][A-Za-z0-9_]*))");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
-    names.insert((*it)[1]);
-  }
+  const test_support::TextPattern pattern(R"(\bpub (?:fn|struct|enum|const|static) ([A-Za-z_][A-Za-z0-9_]*))");
+  for (const auto& groups : pattern.search_all(text)) names.insert(groups[1]);
   return names;
 }
 
 // The names that splat_compute.rs imports with `use super::gameplay::{...};`.
 std::set<std::string> imported_from_gameplay(const std::string& text) {
   std::set<std::string> names;
-  std::smatch group;
-  if (!std::regex_search(text, group, std::regex(R"(use super::gameplay::\{([^}]*)\};)"))) return names;
-  const std::string list = group[1];
-  const std::regex word("[A-Za-z_][A-Za-z0-9_]*");
-  for (auto it = std::sregex_iterator(list.begin(), list.end(), word); it != std::sregex_iterator(); ++it) {
-    names.insert(it->str());
-  }
+  const auto group = test_support::TextPattern(R"(use super::gameplay::\{([^}]*)\};)").search(text);
+  if (!group) return names;
+  const test_support::TextPattern word("[A-Za-z_][A-Za-z0-9_]*");
+  for (const auto& groups : word.search_all((*group)[1])) names.insert(groups[0]);
   return names;
 }
 

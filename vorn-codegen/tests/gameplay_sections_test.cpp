@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "vorn/codegen/feature_sections.hpp"
 #include "vorn/codegen/features.hpp"
 #include "vorn/codegen/gameplay.hpp"
+#include "text_pattern.hpp"
 
 namespace vorn::codegen {
 namespace {
@@ -414,12 +414,11 @@ TEST(GameplayModule, KeyTableHasExactlyTheEditorsKeys) {
   const std::string text = gameplay_of("(entities: [(name: Some(\"P\"), player_controller: Some((mode: \"ThirdPerson\", "
                                        "speed: 1.0, sprint_speed: 2.0, jump_height: 1.0)))])");
   std::vector<std::string> keys;
-  const std::regex arm("^        \"([A-Za-z0-9]+)\" => KeyCode::([A-Za-z0-9]+),$");
+  const test_support::TextPattern arm("^        \"([A-Za-z0-9]+)\" => KeyCode::([A-Za-z0-9]+),$");
   for (const auto& l : lines_of(text)) {
-    std::smatch m;
-    if (std::regex_match(l, m, arm)) {
-      EXPECT_EQ(m[1], m[2]);
-      keys.push_back(m[1]);
+    if (const auto m = arm.match(l)) {
+      EXPECT_EQ((*m)[1], (*m)[2]);
+      keys.push_back((*m)[1]);
     }
   }
   std::vector<std::string> expected;

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 
 #include "support/run_program.hpp"
 #include "test_dir.hpp"
+#include "text_pattern.hpp"
 #include "vorn/codegen/features.hpp"
 #include "vorn/codegen/gameplay.hpp"
 
@@ -33,10 +33,8 @@ std::string raw_string_constant(const std::string& rust, const std::string& name
 // "@vertex fn vertex" -> {"vertex vertex"}, one entry per stage and function.
 std::set<std::string> entry_points(const std::string& wgsl) {
   std::set<std::string> found;
-  const std::regex entry(R"(@(vertex|fragment|compute)\b[^\n]*\n?\s*fn\s+([A-Za-z_][A-Za-z0-9_]*))");
-  for (auto it = std::sregex_iterator(wgsl.begin(), wgsl.end(), entry); it != std::sregex_iterator(); ++it) {
-    found.insert((*it)[1].str() + " " + (*it)[2].str());
-  }
+  const test_support::TextPattern entry(R"(@(vertex|fragment|compute)\b[^\n]*\n?\s*fn\s+([A-Za-z_][A-Za-z0-9_]*))");
+  for (const auto& groups : entry.search_all(wgsl)) found.insert(groups[1] + " " + groups[2]);
   return found;
 }
 

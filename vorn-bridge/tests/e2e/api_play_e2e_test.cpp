@@ -6,7 +6,6 @@
 #include <atomic>
 #include <fstream>
 #include <future>
-#include <regex>
 #include <sstream>
 
 #include <boost/asio/io_context.hpp>
@@ -17,6 +16,7 @@
 #include "fake_editor.hpp"
 #include "harness.hpp"
 #include "http_client.hpp"
+#include "text_pattern.hpp"
 
 namespace vorn::e2e {
 namespace {
@@ -180,9 +180,9 @@ bool gone_within(std::uint32_t pid, std::chrono::milliseconds limit) {
 }
 
 std::uint32_t pid_in(const std::string& body) {
-  std::smatch match;
-  if (!std::regex_search(body, match, std::regex(R"("pid":(\d+))"))) return 0;
-  return static_cast<std::uint32_t>(std::stoul(match[1]));
+  const auto match = test_support::TextPattern(R"("pid":(\d+))").search(body);
+  if (!match) return 0;
+  return static_cast<std::uint32_t>(std::stoul((*match)[1]));
 }
 
 class PlayRoutes : public ::testing::Test {

@@ -1,12 +1,13 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <regex>
 
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
 #include "tools_support.hpp"
+#include "text_pattern.hpp"
 
 namespace vorn::e2e {
 namespace {
@@ -52,10 +53,10 @@ Bridge* Cargo::bridge_ = nullptr;
 const BridgeResponse ok = response::Ok{};
 
 pid_t pid_of_started(const response::BuildOutput& event) {
-  std::smatch match;
-  static const std::regex started(R"(\[bridge\] cargo PID (\d+) lancé, attente de sortie…)");
-  if (!std::regex_match(event.stderr_text, match, started)) return -1;
-  return std::stoi(match[1]);
+  static const test_support::TextPattern started(R"(\[bridge\] cargo PID (\d+) lancé, attente de sortie…)");
+  const auto match = started.match(event.stderr_text);
+  if (!match) return -1;
+  return std::stoi((*match)[1]);
 }
 
 std::vector<std::string> texts_in(const std::vector<response::BuildOutput>& events,
@@ -95,7 +96,7 @@ printf 'no line feed at the end'
   for (const auto& event : events) EXPECT_EQ(event.stdout_text, "");
 
   const auto& last = events.back();
-  EXPECT_TRUE(std::regex_match(last.stderr_text, std::regex(R"(\[bridge\] cargo finished in \d+s — ✓ success)")))
+  EXPECT_TRUE(test_support::full_match(last.stderr_text, R"(\[bridge\] cargo finished in \d+s — ✓ success)"))
       << last.stderr_text;
   EXPECT_EQ(last.success, true);
   EXPECT_EQ(read_file(fs::path(dir) / "args.txt"), "build --release\n");

@@ -2,12 +2,12 @@
 // the console lines and the files written.
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
+#include "text_pattern.hpp"
 
 namespace vorn::e2e {
 namespace {
@@ -88,7 +88,7 @@ TEST_F(CodegenExport, WritesTheProjectAndAnswersAClosingBuildOutput) {
   EXPECT_EQ(answer.at("finished"), true);
   EXPECT_EQ(answer.at("success"), true);
   const std::string summary(answer.at("stderr").as_string());
-  EXPECT_TRUE(std::regex_match(summary, std::regex("Codegen OK en [0-9]+ ms — 3 entités, 0 assets copiés"))) << summary;
+  EXPECT_TRUE(test_support::full_match(summary, "Codegen OK en [0-9]+ ms — 3 entités, 0 assets copiés")) << summary;
 
   EXPECT_TRUE(out().wait_for("[Codegen] scene=" + (dir.path() / "scene.ron").string() + " output=" +
                                  (dir.path() / "game").string() + " name=My Game",
@@ -129,7 +129,7 @@ TEST_F(CodegenExport, ASceneThatDoesNotParseIsAnError) {
   const auto answer = send(request((dir.path() / "crates/vorn-debug").string()));
   EXPECT_EQ(answer.at("type"), "Error");
   const std::string message(answer.at("message").as_string());
-  EXPECT_TRUE(std::regex_match(message, std::regex("Codegen error after [0-9]+ ms: Erreur de parsing : line 1, column [0-9]+: .+")))
+  EXPECT_TRUE(test_support::full_match(message, "Codegen error after [0-9]+ ms: Erreur de parsing : line 1, column [0-9]+: .+"))
       << message;
   EXPECT_TRUE(err().wait_for("[Codegen] ❌ " + message, 5s));
 }

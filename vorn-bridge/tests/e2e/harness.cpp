@@ -12,7 +12,10 @@
 #include <stdexcept>
 
 #include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
@@ -265,20 +268,30 @@ Bridge::Bridge(Options options, const std::filesystem::path& executable) : cwd_(
   throw std::runtime_error("vorn-bridge did not start");
 }
 
-template <typename Start>
-boost::system::error_code WsClient::run_for(Start&& start, std::chrono::milliseconds timeout) {
-  std::optional<boost::system::error_code> result;
-  io_.restart();
-  start([&](boost::system::error_code ec, auto&&...) { result = ec; });
-  io_.run_for(timeout);
-  if (!result) {
-    beast::get_lowest_layer(ws_).cancel();
-    io_.restart();
-    io_.run_for(2s);
-    return asio::error::timed_out;
+struct WsClient::Connection {
+  Connection() : ws(io) {}
+
+  // Runs one asynchronous operation to its end, or cancels it after `timeout`.
+  template <typename Start>
+  boost::system::error_code run_for(Start&& start, std::chrono::milliseconds timeout) {
+    std::optional<boost::system::error_code> result;
+    io.restart();
+    start([&](boost::system::error_code ec, auto&&...) { result = ec; });
+    io.run_for(timeout);
+    if (!result) {
+      beast::get_lowest_layer(ws).cancel();
+      io.restart();
+      io.run_for(2s);
+      return asio::error::timed_out;
+    }
+    return *result;
   }
-  return *result;
-}
+
+  asio::io_context io;
+  websocket::stream<beast::tcp_stream> ws;
+  beast::flat_buffer buffer;
+  std::optional<std::string> pong;
+};
 
 WsClient::WsClient(unsigned short port, const Headers& headers, std::string host)
     : WsClient(port, headers, std::move(host), 0) {}
@@ -287,51 +300,55 @@ std::unique_ptr<WsClient> WsClient::with_receive_buffer(unsigned short port, int
   return std::unique_ptr<WsClient>(new WsClient(port, {}, "127.0.0.1", bytes));
 }
 
-WsClient::WsClient(unsigned short port, const Headers& headers, std::string host, int receive_buffer) : ws_(io_) {
+WsClient::WsClient(unsigned short port, const Headers& headers, std::string host, int receive_buffer)
+    : connection_(std::make_unique<Connection>()) {
+  auto& c = *connection_;
   const asio::ip::tcp::endpoint endpoint(asio::ip::make_address(host), port);
   if (receive_buffer > 0) {
     // Set before connecting, so that the window announced to the bridge stays small.
-    auto& socket = beast::get_lowest_layer(ws_).socket();
+    auto& socket = beast::get_lowest_layer(c.ws).socket();
     socket.open(endpoint.protocol());
     socket.set_option(asio::socket_base::receive_buffer_size(receive_buffer));
   }
-  if (auto ec = run_for([&](auto done) { beast::get_lowest_layer(ws_).async_connect(endpoint, done); },
-                        5s)) {
+  if (auto ec = c.run_for([&](auto done) { beast::get_lowest_layer(c.ws).async_connect(endpoint, done); },
+                          5s)) {
     throw std::runtime_error("connect: " + ec.message());
   }
-  ws_.set_option(websocket::stream_base::decorator([headers](websocket::request_type& request) {
+  c.ws.set_option(websocket::stream_base::decorator([headers](websocket::request_type& request) {
     for (const auto& [name, value] : headers) request.set(name, value);
   }));
-  ws_.read_message_max(0);
-  ws_.control_callback([this](websocket::frame_type kind, beast::string_view payload) {
-    if (kind == websocket::frame_type::pong) pong_ = std::string(payload);
+  c.ws.read_message_max(0);
+  c.ws.control_callback([&c](websocket::frame_type kind, beast::string_view payload) {
+    if (kind == websocket::frame_type::pong) c.pong = std::string(payload);
   });
   const auto host_header = headers.contains("Host") ? headers.at("Host")
                                                     : host + ":" + std::to_string(port);
-  if (auto ec = run_for([&](auto done) { ws_.async_handshake(host_header, "/", done); }, 5s)) {
+  if (auto ec = c.run_for([&](auto done) { c.ws.async_handshake(host_header, "/", done); }, 5s)) {
     throw std::runtime_error("handshake: " + ec.message());
   }
 }
 
 WsClient::~WsClient() {
   beast::error_code ignored;
-  beast::get_lowest_layer(ws_).socket().close(ignored);
+  beast::get_lowest_layer(connection_->ws).socket().close(ignored);
 }
 
 void WsClient::send_text(std::string_view text) {
-  ws_.text(true);
-  if (auto ec = run_for([&](auto done) { ws_.async_write(asio::buffer(text), done); }, 60s)) {
+  auto& c = *connection_;
+  c.ws.text(true);
+  if (auto ec = c.run_for([&](auto done) { c.ws.async_write(asio::buffer(text), done); }, 60s)) {
     throw std::runtime_error("write: " + ec.message());
   }
 }
 
 std::string WsClient::receive_text(std::chrono::milliseconds timeout) {
+  auto& c = *connection_;
   for (;;) {
-    buffer_.clear();
-    if (auto ec = run_for([&](auto done) { ws_.async_read(buffer_, done); }, timeout)) {
+    c.buffer.clear();
+    if (auto ec = c.run_for([&](auto done) { c.ws.async_read(c.buffer, done); }, timeout)) {
       throw std::runtime_error("read: " + ec.message());
     }
-    if (ws_.got_text()) return beast::buffers_to_string(buffer_.data());
+    if (c.ws.got_text()) return beast::buffers_to_string(c.buffer.data());
   }
 }
 
@@ -341,25 +358,27 @@ std::string WsClient::request(std::string_view text, std::chrono::milliseconds t
 }
 
 std::string WsClient::ping(std::string_view payload, std::chrono::milliseconds timeout) {
-  pong_.reset();
+  auto& c = *connection_;
+  c.pong.reset();
   websocket::ping_data data(payload.data(), payload.size());
-  if (auto ec = run_for([&](auto done) { ws_.async_ping(data, done); }, timeout)) {
+  if (auto ec = c.run_for([&](auto done) { c.ws.async_ping(data, done); }, timeout)) {
     throw std::runtime_error("ping: " + ec.message());
   }
   // Control frames are seen while a read is pending; a Ping request gives the read an end.
   send_text(R"({"type":"Ping"})");
   receive_text(timeout);
-  if (!pong_) throw std::runtime_error("no pong");
-  return *pong_;
+  if (!c.pong) throw std::runtime_error("no pong");
+  return *c.pong;
 }
 
 void WsClient::close() {
-  run_for([&](auto done) { ws_.async_close(websocket::close_code::normal, done); }, 5s);
+  auto& c = *connection_;
+  c.run_for([&](auto done) { c.ws.async_close(websocket::close_code::normal, done); }, 5s);
 }
 
 void WsClient::drop() {
   beast::error_code ignored;
-  beast::get_lowest_layer(ws_).socket().close(ignored);
+  beast::get_lowest_layer(connection_->ws).socket().close(ignored);
 }
 
 int ws_handshake_status(unsigned short port, const WsClient::Headers& headers) {

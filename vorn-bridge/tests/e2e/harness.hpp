@@ -16,11 +16,6 @@
 #include <thread>
 #include <vector>
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
-#include <boost/beast/websocket/stream.hpp>
-
 namespace vorn::e2e {
 
 using namespace std::chrono_literals;
@@ -159,13 +154,11 @@ class WsClient {
 
  private:
   WsClient(unsigned short port, const Headers& headers, std::string host, int receive_buffer);
-  template <typename Start>
-  boost::system::error_code run_for(Start&& start, std::chrono::milliseconds timeout);
 
-  boost::asio::io_context io_;
-  boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
-  boost::beast::flat_buffer buffer_;
-  std::optional<std::string> pong_;
+  // The socket and its event loop, kept out of this header so that the tests which use the
+  // client do not compile the WebSocket library.
+  struct Connection;
+  std::unique_ptr<Connection> connection_;
 };
 
 // Outcome of a handshake attempt: the HTTP status the server answered.

@@ -1,12 +1,12 @@
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
-#include <regex>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
+#include "text_pattern.hpp"
 
 namespace vorn::e2e {
 namespace {
@@ -75,10 +75,10 @@ TEST(Startup, HelpAndVersionExitZero) {
   EXPECT_EQ(long_help.status, 0);
   // The long form adds a full stop, an empty line and one more sentence (the help
   // layout indents the continuation lines).
-  EXPECT_TRUE(std::regex_search(
-      long_help.out, std::regex("à toute personne qui atteint son port\\.\n *\n *À n'activer QUE sur un "
-                                "réseau de confiance \\(LAN privé de dev\\) ou avec un reverse-proxy "
-                                "authentifié devant\\.")))
+  EXPECT_TRUE(test_support::contains_match(
+      long_help.out, "à toute personne qui atteint son port\\.\n *\n *À n'activer QUE sur un "
+                     "réseau de confiance \\(LAN privé de dev\\) ou avec un reverse-proxy "
+                     "authentifié devant\\."))
       << long_help.out;
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "vorn_telemetry.db"));
 }

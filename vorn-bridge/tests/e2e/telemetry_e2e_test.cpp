@@ -10,7 +10,6 @@
 #include <iostream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -23,6 +22,7 @@
 #include "telemetry/sqlite.hpp"
 #include "telemetry/timestamps.hpp"
 #include "tools_support.hpp"
+#include "text_pattern.hpp"
 
 namespace vorn::e2e {
 namespace {
@@ -210,7 +210,7 @@ TEST_P(Telemetry, UsageReportsMergePerMachineAndDay) {
   EXPECT_EQ(rows[0][8], "[]");
   EXPECT_EQ(rows[0][9], "web");
   EXPECT_GT(*rows[0][10], *first_received);
-  EXPECT_TRUE(std::regex_match(*rows[0][10], std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(\.\d{3}|\.\d{6}|\.\d{9})?\+00:00)")))
+  EXPECT_TRUE(test_support::full_match(*rows[0][10], R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(\.\d{3}|\.\d{6}|\.\d{9})?\+00:00)"))
       << *rows[0][10];
 
   // Without a date the report is filed under today's UTC day; the array form is accepted.
@@ -557,7 +557,7 @@ TEST_P(Telemetry, DashboardShowsEscapedValuesAndFigures) {
   EXPECT_NE(html.find("<tr><td>France</td><td>1</td></tr>"), std::string::npos);
   EXPECT_NE(html.find("integrity=\"sha256-20nQCchB9co0qIjJZRGuk2/Z9VM+kNiyxNV1lvTlZBo=\" crossorigin=\"\""),
             std::string::npos);
-  EXPECT_TRUE(std::regex_search(html, std::regex("Genere a \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d UTC")));
+  EXPECT_TRUE(test_support::contains_match(html, "Genere a \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d UTC"));
 }
 
 TEST_P(Telemetry, MachinePage) {

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <map>
 #include <mutex>
-#include <regex>
 #include <set>
 #include <thread>
 
@@ -20,6 +19,7 @@
 #include "telemetry/postgres_schema.hpp"
 #include "telemetry/postgres_store.hpp"
 #include "telemetry/timestamps.hpp"
+#include "text_pattern.hpp"
 
 namespace vorn::e2e {
 namespace {
@@ -318,8 +318,8 @@ TEST_F(TelemetryPostgres, ServerStoppedMidLoadAndBack) {
 
 // The footers say when the page was made.
 std::string without_times(std::string page) {
-  static const std::regex footer_time(R"(\d{4}-\d\d-\d\d \d\d:\d\d UTC)");
-  return std::regex_replace(page, footer_time, "(time)");
+  static const test_support::TextPattern footer_time(R"(\d{4}-\d\d-\d\d \d\d:\d\d UTC)");
+  return footer_time.replace_all(page, "(time)");
 }
 
 TEST_F(TelemetryPostgres, CopyFromSqliteKeepsEveryRowAndPage) {

@@ -1,10 +1,9 @@
 #include <signal.h>
 
-#include <regex>
-
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
+#include "text_pattern.hpp"
 
 namespace vorn::e2e {
 namespace {
@@ -38,7 +37,7 @@ TEST_F(WsServer, AnswersTheSmallRequests) {
   EXPECT_TRUE(out().wait_for("] ← Ping", 2s));
   const auto version_line = out().wait_for("] → Version(v0.5.171, proto=8)", 2s);
   ASSERT_TRUE(version_line);
-  EXPECT_TRUE(std::regex_match(*version_line, std::regex(R"(\[Bridge:\d{1,5}\] → Version\(v0\.5\.171, proto=8\))")));
+  EXPECT_TRUE(test_support::full_match(*version_line, R"(\[Bridge:\d{1,5}\] → Version\(v0\.5\.171, proto=8\))"));
   EXPECT_TRUE(out().wait_for("] ← UnwatchDir(/tmp/x)", 2s));
   EXPECT_TRUE(out().wait_for("] ← ApiCall(GET /api/x)", 2s));
 }
