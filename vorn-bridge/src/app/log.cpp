@@ -3,13 +3,14 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <string>
 
 #include "app/log_writer.hpp"
+
+#include <vorn/base/file_io.hpp>
 
 namespace vorn::bridge {
 namespace {
@@ -23,14 +24,7 @@ std::mutex& log_mutex() {
 }
 
 void write_all(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;  // a closed console must not take the bridge down
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
+  (void)base::write_all(fd, text);  // a closed console must not take the bridge down
 }
 
 void write_line_now(int fd, std::string_view line) {

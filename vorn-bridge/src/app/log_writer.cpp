@@ -2,9 +2,10 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <utility>
+
+#include <vorn/base/file_io.hpp>
 
 namespace vorn::bridge {
 namespace {
@@ -12,14 +13,7 @@ namespace {
 constexpr auto gather_time = std::chrono::milliseconds(1);
 
 void write_all(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return;  // a closed console must not take the bridge down
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
+  (void)base::write_all(fd, text);  // a closed console must not take the bridge down
 }
 
 }  // namespace

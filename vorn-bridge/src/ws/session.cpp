@@ -510,6 +510,10 @@ Task<void> WsSession::writer() {
     } else {
       const bool sent = co_await write_batch();
       if (!sent) break;
+      // A client that reads as fast as we write never makes a write wait: without a turn
+      // given here, this loop would keep the thread until the backlog ran dry, and the
+      // requests behind it (a Ping, an ApiResult) and other connections would wait as long.
+      if (has_pending_frames()) co_await asio::post(socket_.get_executor(), use_task);
     }
   }
   if (closing_) co_await teardown();
