@@ -1,7 +1,5 @@
 #include "app/log_writer.hpp"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <utility>
 
