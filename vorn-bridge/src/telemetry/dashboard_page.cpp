@@ -170,15 +170,6 @@ constexpr store::Sql recent_sessions_query{
     "COALESCE(m.username,''), COALESCE(m.hostname,'')\n"
     "FROM usage u LEFT JOIN machines m ON u.uuid = m.uuid\n"
     "WHERE u.received_at > ?1\n"
-    "ORDER BY u.received_at DESC LIMIT 50",
-    "SELECT u.uuid, u.received_at,\n"
-    "COALESCE(u.session_duration_s,0),\n"
-    "COALESCE(u.build_count,0),\n"
-    "COALESCE(m.city,''), COALESCE(m.region,''), COALESCE(m.country,''),\n"
-    "COALESCE(m.os,''), COALESCE(m.browser,''), COALESCE(m.platform,''),\n"
-    "COALESCE(m.username,''), COALESCE(m.hostname,'')\n"
-    "FROM usage u LEFT JOIN machines m ON u.uuid = m.uuid\n"
-    "WHERE u.received_at > ?1\n"
     "ORDER BY u.received_at DESC, u.id LIMIT 50"};
 
 std::string recent_session_rows(Connection& connection, const std::string& cutoff) {

@@ -4,20 +4,8 @@ namespace vorn::bridge {
 namespace {
 
 // PostgreSQL reads a bare column in DO UPDATE as ambiguous (the stored row or the one
-// proposed): there the stored row is named.
+// proposed), so the stored row is named; SQLite reads the qualified form alike.
 constexpr store::Sql usage_upsert{
-    "INSERT INTO usage\n"
-    "(uuid,date,session_duration_s,build_count,build_attempts,build_failures,\n"
-    "entity_types,backend,errors,platform,received_at)\n"
-    "VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11)\n"
-    "ON CONFLICT(uuid,date) DO UPDATE SET\n"
-    "session_duration_s=COALESCE(?3,session_duration_s),\n"
-    "build_count=COALESCE(?4,build_count),\n"
-    "build_attempts=COALESCE(?5,build_attempts),\n"
-    "build_failures=COALESCE(?6,build_failures),\n"
-    "entity_types=COALESCE(?7,entity_types),\n"
-    "backend=COALESCE(?8,backend), errors=COALESCE(?9,errors),\n"
-    "received_at=?11",
     "INSERT INTO usage\n"
     "(uuid,date,session_duration_s,build_count,build_attempts,build_failures,\n"
     "entity_types,backend,errors,platform,received_at)\n"
@@ -32,21 +20,6 @@ constexpr store::Sql usage_upsert{
     "received_at=?11"};
 
 constexpr store::Sql machine_upsert{
-    "INSERT INTO machines (uuid,gpus,cpu,ram_gb,screens,os,browser,platform,editor_version,\n"
-    "country,region,city,ip,first_seen,last_seen,\n"
-    "username,user_profile,hostname,ram_mb,external_ip,\n"
-    "lat,lon)\n"
-    "VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?14,?15,?16,?17,?18,?19,?20,?21)\n"
-    "ON CONFLICT(uuid) DO UPDATE SET\n"
-    "gpus=COALESCE(?2,gpus), cpu=COALESCE(?3,cpu), ram_gb=COALESCE(?4,ram_gb),\n"
-    "screens=COALESCE(?5,screens), os=COALESCE(?6,os), browser=COALESCE(?7,browser),\n"
-    "platform=COALESCE(?8,platform), editor_version=COALESCE(?9,editor_version),\n"
-    "country=COALESCE(?10,country), region=COALESCE(?11,region),\n"
-    "city=COALESCE(?12,city), ip=COALESCE(?13,ip), last_seen=?14,\n"
-    "username=COALESCE(?15,username), user_profile=COALESCE(?16,user_profile),\n"
-    "hostname=COALESCE(?17,hostname), ram_mb=COALESCE(?18,ram_mb),\n"
-    "external_ip=COALESCE(?19,external_ip),\n"
-    "lat=COALESCE(?20,lat), lon=COALESCE(?21,lon)",
     "INSERT INTO machines (uuid,gpus,cpu,ram_gb,screens,os,browser,platform,editor_version,\n"
     "country,region,city,ip,first_seen,last_seen,\n"
     "username,user_profile,hostname,ram_mb,external_ip,\n"
